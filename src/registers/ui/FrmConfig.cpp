@@ -434,7 +434,7 @@ QWidget *TFrmConfig::PaginaResponsaveis() {
     connect(oab, &QLineEdit::textEdited, oab, [oab](const QString &t) { oab->setText(t.toUpper()); });
     combo("UFOAB", "UF da OAB", TConfigControlador::Estados());
     QComboBox *provimento = combo("PROVIMENTO", "Provimento", TConfigControlador::Provimentos());
-    edit("CNPJ_EMPRESA_TERC", "CNPJ Empresa Terceirazada", 18);
+    edit("CNPJ_EMPRESA_TERC", "CNPJ Empresa Terceirazada", 18, QStringLiteral("99.999.999/9999-99"));
     edit("RAZAO_EMPRESA_TERC", "Razão Social Empresa Terceirazada", 80);
     edit("ENDERECO", "Logradouro", 50);
     edit("NUMERO", "Número", 4);
@@ -442,8 +442,8 @@ QWidget *TFrmConfig::PaginaResponsaveis() {
     edit("CEP", "CEP", 8, QStringLiteral("99999999"));
     edit("MUNICIPIO", "Cidade", 60);
     combo("ESTADO", "UF", TConfigControlador::Estados());
-    edit("DDDFONE", "DDD", 2);
-    edit("FONE", "Telefone", 8);
+    edit("DDDFONE", "DDD", 2, QStringLiteral("99"));
+    edit("FONE", "Telefone", 8, QStringLiteral("99999999"));
     for (const auto &[campo, rotulo] :
          {std::pair{"RESP_EMP", "Responsável Empenho"}, std::pair{"RESP_LIQ", "Responsável Liquidação"},
           std::pair{"RESP_PAG", "Responsável Pagamento"}}) {
@@ -826,7 +826,12 @@ void TFrmConfig::GravarCampos() {
             d.isValid() ? f.SetAsDateTime(MomentoLocal(d, QTime(0, 0))) : f.Clear();
         } else {
             const QString t = Texto(it.value());
-            t.trimmed().isEmpty() && it.key() != QLatin1String("CPF") ? f.Clear() : f.SetAsString(t);
+            // a mask's punctuation alone is no value
+            const auto *e = qobject_cast<QLineEdit *>(it.value());
+            const bool vazio = e && !e->inputMask().isEmpty()
+                                   ? !t.contains(QRegularExpression(QStringLiteral("[0-9A-Za-z]")))
+                                   : t.trimmed().isEmpty();
+            vazio && it.key() != QLatin1String("CPF") ? f.Clear() : f.SetAsString(t);
         }
     }
 }

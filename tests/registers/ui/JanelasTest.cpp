@@ -243,6 +243,55 @@ TEST(JanelasRegistrosTest, TheTwoButtonsGetTheirWindows) {
 // A start date kept in a moment column (a suite whose dates carry a time of day): the form shows
 // the day only. Saving another field keeps the stored moment as it was; a day typed anew is stored
 // as that day.
+// The outsourced company's number, the telephone's area code and the telephone are typed through
+// their masks: the company number is stored with its punctuation, the telephone takes digits only,
+// and a company number left blank stores no value (never the mask's punctuation alone).
+TEST_F(JanelasTest, TheCompanyNumberAndTelephoneOfAPersonAreTypedThroughTheirMasks) {
+    m_c->ExecDirect(
+        "INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME, CPF, CARGO, TIPO_RESP, DATA_INICIO, DATA_FIM, "
+        "ESCOLARIDADE, EMAIL, ENDERECO, NUMERO, BAIRRO, CEP, MUNICIPIO, ESTADO, DDDFONE, FONE) VALUES (1, 1, "
+        "1, 'Ana', '111.111.111-11', 'Controle', '5 - Controle Interno', '2026-01-01', "
+        "'2026-12-31', 8, 'ana@exemplo.com', 'RUA 1', '10', 'CENTRO', '74000000', 'GOIANIA', 'GO', '61', "
+        "'30000000')");
+    TFrmConfig f(TDMConfigConexoes{m_c.get(), m_ant.get(), m_tasmor.get(), nullptr},
+                 [] { return QString("maria"); });
+    f.show();
+    f.RzPageControl1->setCurrentIndex(TConfigControlador::PaginaResponsaveis);
+    const auto linha = [&](const char *campo) { return qobject_cast<QLineEdit *>(f.Campos.value(campo)); };
+    const auto digitar = [&](const char *campo, const QString &texto) {
+        QLineEdit *e = linha(campo);
+        ASSERT_TRUE(e) << campo;
+        e->selectAll();
+        e->del();
+        e->setCursorPosition(0);
+        QTest::keyClicks(e, texto);
+    };
+    const auto gravado = [&](const char *coluna) {
+        return m_c->ExecSQLScalar(QStringLiteral("SELECT %1 FROM RESPONSAVEIS").arg(QString::fromLatin1(coluna)));
+    };
+
+    f.BtnAlterar->click();
+    ASSERT_TRUE(linha("CNPJ_EMPRESA_TERC"));
+    linha("CNPJ_EMPRESA_TERC")->setText(QStringLiteral("12345678000190"));
+    digitar("DDDFONE", QStringLiteral("6a2"));
+    digitar("FONE", QStringLiteral("3210-1234"));
+    f.BtnOk->click();
+    ASSERT_GE(m_dialogos->Count(), 1);
+    EXPECT_EQ(m_dialogos->Last().Text, QStringLiteral("Registro gravado com Sucesso!!!"));
+    EXPECT_EQ(gravado("CNPJ_EMPRESA_TERC").toString(), QStringLiteral("12.345.678/0001-90"));
+    EXPECT_EQ(gravado("DDDFONE").toString(), QStringLiteral("62"));
+    EXPECT_EQ(gravado("FONE").toString(), QStringLiteral("32101234"));
+
+    m_dialogos->Clear();
+    f.BtnAlterar->click();
+    linha("CNPJ_EMPRESA_TERC")->setText(QString());
+    f.BtnOk->click();
+    ASSERT_EQ(m_dialogos->Count(), 1);
+    EXPECT_EQ(m_dialogos->Last().Text, QStringLiteral("Registro gravado com Sucesso!!!"));
+    EXPECT_TRUE(gravado("CNPJ_EMPRESA_TERC").isNull()) << gravado("CNPJ_EMPRESA_TERC").toString().toStdString();
+    f.close();
+}
+
 TEST_F(JanelasTest, AStartDayLeftAsShownKeepsItsStoredMomentAndANewDayIsStored) {
     m_c->ExecDirect("ALTER TABLE RESPONSAVEIS ALTER DATA_INICIO TYPE TIMESTAMP");
     m_c->ExecDirect(
