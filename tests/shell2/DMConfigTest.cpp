@@ -95,6 +95,65 @@ TEST_F(DMConfigTest, DuplicateEntityCourtCodeWarnsAndKeepsTheStoredValues) {
     EXPECT_EQ(Count("SELECT COUNT(*) FROM TABEMPRESA"), 2);
 }
 
+// The court codes have their widths: an entity's and a unit's code and the standard unit at most 99,
+// a transfer sheet's type at most 10 and its subtype at most 999. A larger value is refused with a
+// message and the row keeps its stored values; the largest allowed is written.
+TEST_F(DMConfigTest, ACourtCodeAboveItsLimitIsRefusedAndTheStoredValueKept) {
+    for (const char *sql : {
+             "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, COD_UNID) VALUES (1, 1, 'PREFEITURA', 10, 1)",
+             "INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+             "VALUES (1, 1, '02', '001', '01', '0200101', 'GABINETE', 5)",
+             "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) VALUES "
+             "(1, 1, 1, 1, 'N', '02', '001', '01')",
+             "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, TIPO_TCE, SUBTIPO_TCE) VALUES (1, 9508, 1, "
+             "508, '323700', 2, 3)",
+             "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, FK_EXTRA) "
+             "VALUES (1, 9208, 208, 1, 'S', 508, 9508)",
+             "INSERT INTO RECEIT (DB, NLANC, FICHA, FK_FICHA, DTLAN, VAREC) VALUES (1, 2, 208, 9208, "
+             "'2026-03-10', 80)",
+         })
+        Exec(*m_atual, sql);
+    TFDQuery &ug = m_cfg->CdsUg;
+    ug.Open(); // opens the units of entity 1
+    m_cfg->CdsExtraRepasse.Open();
+    struct Caso {
+        TFDQuery *conjunto;
+        const char *campo;
+        int maximo;
+        const char *leitura; // the stored value
+    } casos[] = {
+        {&m_cfg->CdsUg, "CODAUDESP", 99, "SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 1"},
+        {&m_cfg->CdsUg, "COD_UNID", 99, "SELECT COD_UNID FROM TABEMPRESA WHERE EMPRESA = 1"},
+        {&m_cfg->CdsUniExec, "CODAUDESP", 99, "SELECT CODAUDESP FROM TABUNIDADE WHERE PK_TABUNIDADE = 1"},
+        {&m_cfg->CdsExtraRepasse, "TIPO_TCE", 10, "SELECT TIPO_TCE FROM EXTRA WHERE PK_EXTRA = 9508"},
+        {&m_cfg->CdsExtraRepasse, "SUBTIPO_TCE", 999, "SELECT SUBTIPO_TCE FROM EXTRA WHERE PK_EXTRA = 9508"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.campo);
+        TFDQuery &q = *c.conjunto;
+        ASSERT_TRUE(q.Active());
+        ASSERT_FALSE(q.IsEmpty());
+        const int antes = Count(QString::fromLatin1(c.leitura));
+        const int dialogos = m_dialogos->Count();
+        q.Edit();
+        q.FieldByName(QString::fromLatin1(c.campo)).SetAsInteger(c.maximo + 1);
+        EXPECT_THROW(q.Post(), EAbort);
+        ASSERT_EQ(m_dialogos->Count(), dialogos + 1);
+        EXPECT_TRUE(m_dialogos->Last().Text.contains(QString::number(c.maximo + 1)))
+            << m_dialogos->Last().Text.toStdString();
+        EXPECT_TRUE(m_dialogos->Last().Text.contains(QString::number(c.maximo)));
+        EXPECT_EQ(Count(QString::fromLatin1(c.leitura)), antes);
+        EXPECT_EQ(q.FieldByName(QString::fromLatin1(c.campo)).AsInteger(), antes);
+        EXPECT_EQ(q.ChangeCount(), 0);
+
+        q.Edit();
+        q.FieldByName(QString::fromLatin1(c.campo)).SetAsInteger(c.maximo);
+        q.Post();
+        EXPECT_EQ(Count(QString::fromLatin1(c.leitura)), c.maximo);
+        EXPECT_EQ(m_dialogos->Count(), dialogos + 1);
+    }
+}
+
 TEST_F(DMConfigTest, UnitCourtCodeIsUniqueWithinTheEntityOnly) {
     Exec(*m_atual, "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (1, 1, 'PREFEITURA')");
     Exec(*m_atual, "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (1, 2, 'CAMARA')");
@@ -506,6 +565,93 @@ TEST_F(DMConfigTest, ExtraSheetsListedAreThoseOutsideTransfersAndCarriedCommitme
     };
     EXPECT_EQ(fichas(m_cfg->CdsExtra), (QStringList{"501", "502", "503", "505", "507"}));
     EXPECT_EQ(fichas(m_cfg->CdsExtraRepasse), (QStringList{"508"}));
+}
+
+// The carried commitments and their settlements are those of sheets of account 3211 (settled before
+// the exercise); the payroll commitments and payment orders are those of budget or 3211 sheets whose
+// element (of the previous classification when there is one) is a payroll element; the account
+// details are those of the court accounts 114, 111115001 and 111115003; the balance rows the city halls.
+TEST_F(DMConfigTest, EachGridListsTheRowsItsRuleSelects) {
+    for (const char *sql : {
+             // sheets: 10 carried commitments (extra 's' in lower case), 20 budget, 30 extra-budget
+             "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 1, 10, 1, 's', "
+             "'321100')",
+             "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 2, 20, 1, 'N', "
+             "'331900')",
+             "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 3, 30, 1, 'S', "
+             "'218810')",
+             // carried commitments: 1 (element 11 of its previous classification), 2 without value
+             "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, ANO_RESTO, DATAE, CATEC, CATEC_ANT, "
+             "VADEM) VALUES (1, 1, 1, 10, 1, '2025', '2025-05-02', '3.3.90.39.00', '3.1.90.11.00', 100)",
+             "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, ANO_RESTO, DATAE, CATEC, VADEM) "
+             "VALUES (1, 2, 2, 10, 2, '2025', '2025-05-03', '3.1.90.11.00', 0)",
+             // budget commitments: 3 payroll (01, blank previous classification), 4 services (39),
+             // 5 whose previous classification is services though its own is payroll
+             "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, CATEC, CATEC_ANT, VADEM) "
+             "VALUES (1, 3, 3, 20, 3, '2026-01-10', '3.1.90.01.00', '', 50)",
+             "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, CATEC, VADEM) "
+             "VALUES (1, 4, 4, 20, 4, '2026-01-11', '3.3.90.39.00', 60)",
+             "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, CATEC, CATEC_ANT, VADEM) "
+             "VALUES (1, 5, 5, 20, 5, '2026-01-12', '3.1.90.11.00', '3.3.90.39.00', 70)",
+             // extra-budget commitment of a payroll element: neither budget nor 3211
+             "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, CATEC, VADEM) "
+             "VALUES (1, 6, 6, 30, 6, '2026-01-13', '3.1.90.11.00', 80)",
+             // settlements of commitment 1: one of 2025 (listed), one of the exercise
+             "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 1, 1, 1, "
+             "'2025-12-30', 40)",
+             "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 2, 1, 2, "
+             "'2026-01-05', 60)",
+             // a settlement of 2025 of the budget commitment 3: not of a carried commitment
+             "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 3, 3, 1, "
+             "'2025-12-30', 50)",
+             // payment orders: 300 pays the payroll commitment 3, 301 the services 4, 302 nothing
+             "INSERT INTO ORDPAG (DB, PK_ORDPAG, ORDPG, ORDPGSEQ, EMPRESA, DATAE, VALOR) VALUES (1, 1, 300, "
+             "1, 1, '2026-01-20', 50)",
+             "INSERT INTO ORDPAG (DB, PK_ORDPAG, ORDPG, ORDPGSEQ, EMPRESA, DATAE, VALOR) VALUES (1, 2, 301, "
+             "1, 1, '2026-01-21', 60)",
+             "INSERT INTO ORDPAG (DB, PK_ORDPAG, ORDPG, ORDPGSEQ, EMPRESA, DATAE, VALOR) VALUES (1, 3, 302, "
+             "1, 1, '2026-01-22', 0)",
+             "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, ORDPG, ORDPGSEQ, EMPRESA, PKEMP, VALOR) "
+             "VALUES (1, 1, 300, 1, 1, 3, 50)",
+             "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, ORDPG, ORDPGSEQ, EMPRESA, PKEMP, VALOR) "
+             "VALUES (1, 2, 301, 1, 1, 4, 60)",
+             "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, ORDPG, ORDPGSEQ, EMPRESA, PKEMP, VALOR) "
+             "VALUES (1, 3, 302, 1, 1, 3, 0)",
+             // account details: 114..., 111115001..., 111115003... listed; 111115002... not
+             "INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '0001', 1)",
+             "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, CONTA, CONTADNUM, BALCO_TCE) VALUES "
+             "(1, 1, '0001', 1, '114110100')",
+             "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, CONTA, CONTADNUM, BALCO_TCE) VALUES "
+             "(1, 2, '0001', 2, '111115001')",
+             "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, CONTA, CONTADNUM, BALCO_TCE) VALUES "
+             "(1, 3, '0001', 3, '111115002')",
+             "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, CONTA, CONTADNUM, BALCO_TCE) VALUES "
+             "(1, 4, '0001', 4, '111115003')",
+             // entities: 1 a city hall, 2 a chamber
+             "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, TIPO) VALUES (1, 1, 'PREFEITURA', 1)",
+             "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, TIPO) VALUES (1, 2, 'CAMARA', 2)",
+         })
+        Exec(*m_atual, sql);
+    const auto linhas = [](TFDQuery &q, const QStringList &campos) {
+        q.Close();
+        q.Open();
+        QStringList out;
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList v;
+            for (const QString &c : campos)
+                v << q.FieldByName(c).AsString();
+            out << v.join(QLatin1Char('/'));
+        }
+        return out;
+    };
+    EXPECT_EQ(linhas(m_cfg->CdsResto, {"PKEMP"}), (QStringList{"1"}));
+    EXPECT_EQ(linhas(m_cfg->CdsLiq, {"PKEMP", "NUMSUB", "NUMSUB_TCE"}), (QStringList{"1/1/1"}));
+    // the element column shows the previous classification when there is one
+    EXPECT_EQ(linhas(m_cfg->cdsColareFolhaEmp, {"PKEMP", "CATEC"}),
+              (QStringList{"1/3.1.90.11.00", "3/3.1.90.01.00"}));
+    EXPECT_EQ(linhas(m_cfg->cdsColareFolhaOrdpag, {"ORDPG", "ORDPGSEQ"}), (QStringList{"300/1"}));
+    EXPECT_EQ(linhas(m_cfg->cdsContaDetalhe, {"CONTADNUM", "EMPRESA"}), (QStringList{"1/1", "2/1", "4/1"}));
+    EXPECT_EQ(linhas(m_cfg->cdsBalanco, {"EMPRESA"}), (QStringList{"1"}));
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -28,8 +29,8 @@ namespace {
 // A column the user may not type in; court-code columns are painted light green.
 class TDelegateColuna : public QStyledItemDelegate {
 public:
-    TDelegateColuna(bool editavel, bool codigoTce, QObject *parent)
-        : QStyledItemDelegate(parent), m_editavel(editavel), m_verde(codigoTce) {}
+    TDelegateColuna(bool editavel, bool codigoTce, QObject *parent, const QString &mascara = {})
+        : QStyledItemDelegate(parent), m_editavel(editavel), m_verde(codigoTce), m_mascara(mascara) {}
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override {
         if (!m_editavel)
@@ -46,6 +47,8 @@ public:
                 f.Size() > 0)
                 e->setMaxLength(f.Size());
         }
+        if (auto *e = qobject_cast<QLineEdit *>(editor); e && !m_mascara.isEmpty())
+            e->setInputMask(m_mascara);
         return editor;
     }
     // An amount is edited as it is shown, "1.234,56"; the text typed goes back to the dataset, which
@@ -76,6 +79,13 @@ public:
             model->setData(index, texto, Qt::EditRole);
             return;
         }
+        if (e && !m_mascara.isEmpty()) {
+            // the mask's points alone are no value
+            QString digitos = e->text();
+            digitos.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+            model->setData(index, digitos.isEmpty() ? QVariant() : QVariant(e->text().trimmed()), Qt::EditRole);
+            return;
+        }
         QStyledItemDelegate::setModelData(editor, model, index);
     }
 
@@ -96,6 +106,7 @@ protected:
 
 private:
     bool m_editavel, m_verde;
+    QString m_mascara; // digits that may be left out ("0"), the literals stored with them
 };
 
 // "Enviado TCE ?": shown and chosen as blank, "Sim" or "Não", stored 'S'/'N'.
@@ -124,6 +135,7 @@ struct TColuna {
     const char *titulo;
     bool editavel = false;
     bool codigoTce = false;
+    const char *mascara = nullptr;
 };
 
 void OrdenarColunas(QTableView *grid) {
@@ -154,7 +166,8 @@ void Colunas(QTableView *grid, TClientDataSet *ds, const QList<TColuna> &colunas
         m->setHeaderData(c, Qt::Horizontal, QString::fromUtf8(k.titulo), Qt::DisplayRole);
         // a message about the field names it as the grid does
         ds->Fields(c).SetDisplayLabel(QString::fromUtf8(k.titulo));
-        grid->setItemDelegateForColumn(c, new TDelegateColuna(k.editavel, k.codigoTce, grid));
+        grid->setItemDelegateForColumn(
+            c, new TDelegateColuna(k.editavel, k.codigoTce, grid, QString::fromLatin1(k.mascara)));
         // a column is never narrower than its title
         const int titulo = grid->horizontalHeader()->sectionSizeHint(c);
         if (grid->columnWidth(c) < titulo)
@@ -421,7 +434,7 @@ QWidget *TFrmConfig::PaginaResponsaveis() {
     connect(oab, &QLineEdit::textEdited, oab, [oab](const QString &t) { oab->setText(t.toUpper()); });
     combo("UFOAB", "UF da OAB", TConfigControlador::Estados());
     QComboBox *provimento = combo("PROVIMENTO", "Provimento", TConfigControlador::Provimentos());
-    edit("CNPJ_EMPRESA_TERC", "CNPJ Empresa Terceirazada", 18);
+    edit("CNPJ_EMPRESA_TERC", "CNPJ Empresa Terceirazada", 18, QStringLiteral("99.999.999/9999-99"));
     edit("RAZAO_EMPRESA_TERC", "Razão Social Empresa Terceirazada", 80);
     edit("ENDERECO", "Logradouro", 50);
     edit("NUMERO", "Número", 4);
@@ -429,8 +442,8 @@ QWidget *TFrmConfig::PaginaResponsaveis() {
     edit("CEP", "CEP", 8, QStringLiteral("99999999"));
     edit("MUNICIPIO", "Cidade", 60);
     combo("ESTADO", "UF", TConfigControlador::Estados());
-    edit("DDDFONE", "DDD", 2);
-    edit("FONE", "Telefone", 8);
+    edit("DDDFONE", "DDD", 2, QStringLiteral("99"));
+    edit("FONE", "Telefone", 8, QStringLiteral("99999999"));
     for (const auto &[campo, rotulo] :
          {std::pair{"RESP_EMP", "Responsável Empenho"}, std::pair{"RESP_LIQ", "Responsável Liquidação"},
           std::pair{"RESP_PAG", "Responsável Pagamento"}}) {
@@ -610,7 +623,7 @@ void TFrmConfig::LigarGrades() {
              {"FICHA", "Ficha"},
              {"VADEM", "Valor"},
              {"VAORIGINAL", "Valor Original", true, true},
-             {"CATEC_ANT2", "Categoria Original", true, true}});
+             {"CATEC_ANT2", "Categoria Original", true, true, "0.0.00.00.00;_"}});
     Colunas(DBGrid7, &d.CdsLiq,
             {{"EMPRESA", "Entidade"},
              {"NEMPG", "Empenho"},
@@ -651,7 +664,7 @@ void TFrmConfig::LigarGrades() {
         grdFonte->setItemDelegateForColumn(m->ColumnOf(QStringLiteral("ENVIADO_TCE")),
                                            new TDelegateEnviado(grdFonte));
     Colunas(grdUnidMedida, &d.QPPA_CADUNIMEDIDA,
-            {{"SIGLA", "Sigla"}, {"DESCRICAO", "Descrição"}, {"SIGLA_TCE", "Codigo ZUV", true, true}});
+            {{"SIGLA", "Sigla"}, {"DESCRICAO", "Descrição"}, {"SIGLA_TCE", "Codigo ZUV", true, true, "00;_"}});
 }
 
 void TFrmConfig::FormShow() {
@@ -813,7 +826,12 @@ void TFrmConfig::GravarCampos() {
             d.isValid() ? f.SetAsDateTime(MomentoLocal(d, QTime(0, 0))) : f.Clear();
         } else {
             const QString t = Texto(it.value());
-            t.trimmed().isEmpty() && it.key() != QLatin1String("CPF") ? f.Clear() : f.SetAsString(t);
+            // a mask's punctuation alone is no value
+            const auto *e = qobject_cast<QLineEdit *>(it.value());
+            const bool vazio = e && !e->inputMask().isEmpty()
+                                   ? !t.contains(QRegularExpression(QStringLiteral("[0-9A-Za-z]")))
+                                   : t.trimmed().isEmpty();
+            vazio && it.key() != QLatin1String("CPF") ? f.Clear() : f.SetAsString(t);
         }
     }
 }

@@ -474,6 +474,35 @@ void TDMConfig::Configurar() {
                         &cdsColareFolhaOrdpag, &cdsAux, &cdsAux_ant})
         ConciliarErros(*q);
 
+    // The court codes have their widths in the files: a larger value is refused before the write and
+    // the row keeps its stored values.
+    const struct {
+        TFDQuery &q;
+        QList<QPair<QString, int>> limites;
+    } maximos[] = {
+        {CdsUg, {{QStringLiteral("CODAUDESP"), 99}, {QStringLiteral("COD_UNID"), 99}}},
+        {CdsUniExec, {{QStringLiteral("CODAUDESP"), 99}}},
+        {CdsExtraRepasse, {{QStringLiteral("TIPO_TCE"), 10}, {QStringLiteral("SUBTIPO_TCE"), 999}}},
+    };
+    for (const auto &m : maximos) {
+        const QList<QPair<QString, int>> limites = m.limites;
+        m.q.AddHandler(TDataSetEvent::BeforePost, [this, limites](TClientDataSet &ds) {
+            for (const auto &[campo, maximo] : limites) {
+                const auto f = ds.FindField(campo);
+                if (!f || f->IsNull() || f->AsInteger() <= maximo)
+                    continue;
+                const QString texto =
+                    QStringLiteral("O valor %1 não é válido para o campo \"%2\": o máximo é %3.")
+                        .arg(f->AsInteger())
+                        .arg(f->DisplayLabel())
+                        .arg(maximo);
+                Aviso(texto);
+                ds.Cancel();
+                throw EAbort();
+            }
+        });
+    }
+
     // Court-code checks run before the write of the post.
     CdsUg.AddHandler(TDataSetEvent::BeforePost, [this](TClientDataSet &ds) { ValidarCodigoUg(ds); });
     CdsUniExec.AddHandler(TDataSetEvent::BeforePost,

@@ -243,6 +243,55 @@ TEST(JanelasRegistrosTest, TheTwoButtonsGetTheirWindows) {
 // A start date kept in a moment column (a suite whose dates carry a time of day): the form shows
 // the day only. Saving another field keeps the stored moment as it was; a day typed anew is stored
 // as that day.
+// The outsourced company's number, the telephone's area code and the telephone are typed through
+// their masks: the company number is stored with its punctuation, the telephone takes digits only,
+// and a company number left blank stores no value (never the mask's punctuation alone).
+TEST_F(JanelasTest, TheCompanyNumberAndTelephoneOfAPersonAreTypedThroughTheirMasks) {
+    m_c->ExecDirect(
+        "INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME, CPF, CARGO, TIPO_RESP, DATA_INICIO, DATA_FIM, "
+        "ESCOLARIDADE, EMAIL, ENDERECO, NUMERO, BAIRRO, CEP, MUNICIPIO, ESTADO, DDDFONE, FONE) VALUES (1, 1, "
+        "1, 'Ana', '111.111.111-11', 'Controle', '5 - Controle Interno', '2026-01-01', "
+        "'2026-12-31', 8, 'ana@exemplo.com', 'RUA 1', '10', 'CENTRO', '74000000', 'GOIANIA', 'GO', '61', "
+        "'30000000')");
+    TFrmConfig f(TDMConfigConexoes{m_c.get(), m_ant.get(), m_tasmor.get(), nullptr},
+                 [] { return QString("maria"); });
+    f.show();
+    f.RzPageControl1->setCurrentIndex(TConfigControlador::PaginaResponsaveis);
+    const auto linha = [&](const char *campo) { return qobject_cast<QLineEdit *>(f.Campos.value(campo)); };
+    const auto digitar = [&](const char *campo, const QString &texto) {
+        QLineEdit *e = linha(campo);
+        ASSERT_TRUE(e) << campo;
+        e->selectAll();
+        e->del();
+        e->setCursorPosition(0);
+        QTest::keyClicks(e, texto);
+    };
+    const auto gravado = [&](const char *coluna) {
+        return m_c->ExecSQLScalar(QStringLiteral("SELECT %1 FROM RESPONSAVEIS").arg(QString::fromLatin1(coluna)));
+    };
+
+    f.BtnAlterar->click();
+    ASSERT_TRUE(linha("CNPJ_EMPRESA_TERC"));
+    linha("CNPJ_EMPRESA_TERC")->setText(QStringLiteral("12345678000190"));
+    digitar("DDDFONE", QStringLiteral("6a2"));
+    digitar("FONE", QStringLiteral("3210-1234"));
+    f.BtnOk->click();
+    ASSERT_GE(m_dialogos->Count(), 1);
+    EXPECT_EQ(m_dialogos->Last().Text, QStringLiteral("Registro gravado com Sucesso!!!"));
+    EXPECT_EQ(gravado("CNPJ_EMPRESA_TERC").toString(), QStringLiteral("12.345.678/0001-90"));
+    EXPECT_EQ(gravado("DDDFONE").toString(), QStringLiteral("62"));
+    EXPECT_EQ(gravado("FONE").toString(), QStringLiteral("32101234"));
+
+    m_dialogos->Clear();
+    f.BtnAlterar->click();
+    linha("CNPJ_EMPRESA_TERC")->setText(QString());
+    f.BtnOk->click();
+    ASSERT_EQ(m_dialogos->Count(), 1);
+    EXPECT_EQ(m_dialogos->Last().Text, QStringLiteral("Registro gravado com Sucesso!!!"));
+    EXPECT_TRUE(gravado("CNPJ_EMPRESA_TERC").isNull()) << gravado("CNPJ_EMPRESA_TERC").toString().toStdString();
+    f.close();
+}
+
 TEST_F(JanelasTest, AStartDayLeftAsShownKeepsItsStoredMomentAndANewDayIsStored) {
     m_c->ExecDirect("ALTER TABLE RESPONSAVEIS ALTER DATA_INICIO TYPE TIMESTAMP");
     m_c->ExecDirect(
@@ -397,6 +446,58 @@ namespace {
 // value that still reaches the database too long is refused with a message naming the column by its
 // title and its size, the change stays shown for the user to mend, later edits of other rows save,
 // and closing the screen with the refused change asks before it is lost.
+// The carried commitment's original category is typed through its mask "9.9.99.99.99" and the court's
+// unit-of-measure code through "!99" (digits only): the digits typed are stored with the category's
+// points, letters are not taken, and a mask left blank stores no value (never its points alone).
+TEST_F(JanelasTest, TheCategoryAndUnitCodeColumnsAreTypedThroughTheirMasks) {
+    m_c->ExecDirect("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 1, 5, 1, 'S', "
+                    "'321110000')");
+    m_c->ExecDirect("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, ANO_RESTO, VADEM) VALUES (1, 1, 1, 5, "
+                    "10, '2025', 100)");
+    m_c->ExecDirect("INSERT INTO PPA_CADUNIMEDIDA (DB, PK_PPA_CADUNIMEDIDA, CODIGO, SIGLA, DESCRICAO) VALUES (1, 1, "
+                    "1, 'UN', 'UNIDADE')");
+    TFrmConfig f(TDMConfigConexoes{m_c.get(), m_ant.get(), m_tasmor.get(), nullptr},
+                 [] { return QString(); });
+    f.show();
+    // Types `texto` into the editor of the column titled `titulo` and lets the delegate write it.
+    auto digitar = [](QTableView *grade, const QString &titulo, const QString &texto) {
+        auto *m = grade->model();
+        int coluna = -1;
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (!grade->isColumnHidden(c) && m->headerData(c, Qt::Horizontal).toString() == titulo)
+                coluna = c;
+        EXPECT_GE(coluna, 0) << titulo.toStdString();
+        if (coluna < 0)
+            return;
+        const QModelIndex i = m->index(0, coluna);
+        QAbstractItemDelegate *d = grade->itemDelegateForColumn(coluna);
+        std::unique_ptr<QWidget> editor(d->createEditor(grade->viewport(), QStyleOptionViewItem(), i));
+        auto *e = qobject_cast<QLineEdit *>(editor.get());
+        ASSERT_TRUE(e) << titulo.toStdString();
+        d->setEditorData(e, i);
+        e->selectAll();
+        e->del();
+        e->setCursorPosition(0);
+        QTest::keyClicks(e, texto);
+        d->setModelData(e, m, i);
+    };
+    const auto ler = [&](const char *sql) { return m_c->ExecSQLScalar(QString::fromLatin1(sql)); };
+
+    digitar(f.DBGrid6, "Categoria Original", "33903900");
+    EXPECT_EQ(ler("SELECT CATEC_ANT2 FROM DESPES WHERE PKEMP = 1").toString(), QStringLiteral("3.3.90.39.00"));
+    digitar(f.DBGrid6, "Categoria Original", "");
+    EXPECT_TRUE(ler("SELECT CATEC_ANT2 FROM DESPES WHERE PKEMP = 1").isNull())
+        << ler("SELECT CATEC_ANT2 FROM DESPES WHERE PKEMP = 1").toString().toStdString();
+
+    digitar(f.grdUnidMedida, "Codigo ZUV", "a5");
+    EXPECT_EQ(ler("SELECT SIGLA_TCE FROM PPA_CADUNIMEDIDA WHERE PK_PPA_CADUNIMEDIDA = 1").toString(),
+              QStringLiteral("5"));
+    digitar(f.grdUnidMedida, "Codigo ZUV", "52");
+    EXPECT_EQ(ler("SELECT SIGLA_TCE FROM PPA_CADUNIMEDIDA WHERE PK_PPA_CADUNIMEDIDA = 1").toString(),
+              QStringLiteral("52"));
+    EXPECT_EQ(m_dialogos->Count(), 0) << m_dialogos->Last().Text.toStdString();
+}
+
 TEST_F(JanelasTest, ARefusedGridValueIsNamedKeptToMendAndAskedAboutOnClosing) {
     for (int k : {1, 2})
         m_c->ExecDirect(QStringLiteral("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, BALCO_TCE, "
