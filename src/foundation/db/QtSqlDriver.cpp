@@ -47,12 +47,30 @@ QVector<QVariant> DatasNaMeiaNoite(const QVector<QVariant> &params) {
     return out;
 }
 
+// A whole number beyond a SMALLINT's range: the driver would store it cut to the bits of a smaller
+// integer parameter (3000000000 into an INTEGER as -1294967296), so it goes as a BIGINT and the engine
+// converts it, refusing one that does not fit.
+bool InteiroLargo(const QVariant &v) {
+    switch (v.userType()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: {
+        const qint64 n = v.toLongLong();
+        return n < -32768 || n > 32767;
+    }
+    default:
+        return false;
+    }
+}
+
 QString ParamsAsText(const QString &sql, const QVector<QVariant> &entrada, QVector<QVariant> &bind) {
     bind.clear();
     const QVector<QVariant> params = DatasNaMeiaNoite(entrada);
     bool any = false;
     for (const QVariant &v : params)
-        any = any || v.isNull() || v.userType() == qMetaTypeId<Currency>();
+        any = any || v.isNull() || v.userType() == qMetaTypeId<Currency>() || InteiroLargo(v);
     if (!any) {
         bind = params;
         return sql;
@@ -81,6 +99,9 @@ QString ParamsAsText(const QString &sql, const QVector<QVariant> &entrada, QVect
             } else if (v.userType() == qMetaTypeId<Currency>()) {
                 out += QStringLiteral("CAST(CAST(? AS VARCHAR(32)) AS NUMERIC(18, 4))");
                 bind << QVariant(v.value<Currency>().ToString());
+            } else if (InteiroLargo(v)) {
+                out += QStringLiteral("(CAST(? AS BIGINT))");
+                bind << QVariant(v.toLongLong());
             } else {
                 out += ch;
                 bind << v;

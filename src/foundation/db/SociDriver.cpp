@@ -175,6 +175,27 @@ struct Binds {
     std::vector<void *> holders; // the holder of each parameter
 };
 
+// A whole number for an integer parameter (SMALLINT, INTEGER, or a numeric stored in one) must fit it:
+// the client library would store it cut to the parameter's bits (3000000000 as -1294967296) where the
+// engine refuses a value that does not fit its column.
+void ConfereInteiro(qint64 valor, const XSQLVAR *pv) {
+    if (!pv)
+        return;
+    const int tipo = pv->sqltype & ~1;
+    if (tipo != SQL_SHORT && tipo != SQL_LONG)
+        return;
+    const qint64 limite = tipo == SQL_SHORT ? 32767 : 2147483647;
+    qint64 escala = 1;
+    for (int i = 0; i < -int(pv->sqlscale); ++i)
+        escala *= 10;
+    if (valor > limite / escala || valor < (-limite - 1) / escala)
+        throw EDbError(QStringLiteral("Estouro numérico: o valor %1 não cabe no campo inteiro (%2) a que foi "
+                                      "passado.")
+                           .arg(valor)
+                           .arg(tipo == SQL_SHORT ? QStringLiteral("SMALLINT") : QStringLiteral("INTEGER")),
+                       335544321, -802);
+}
+
 // Writes a value into the holder of its kind (a blob is written when bound).
 // `tipo`: the type the engine described for the parameter (a moment's parameter is rebound as text).
 // `cod`: the bytes a text goes in.
@@ -197,9 +218,13 @@ void StoreParam(char kind, void *holder, soci::indicator &ind, const QVariant &v
         break;
     }
     case 'i':
+        if (!v.isNull())
+            ConfereInteiro(v.toInt(), pv);
         *static_cast<int *>(holder) = v.toInt();
         break;
     case 'l':
+        if (!v.isNull())
+            ConfereInteiro(v.toLongLong(), pv);
         *static_cast<long long *>(holder) = v.toLongLong();
         break;
     case 'd':

@@ -180,6 +180,39 @@ TEST_P(QueryTest, BindsNamedParametersWithoutPastingThem) {
     EXPECT_EQ(q.RecordCount(), 1);
 }
 
+// A whole number too large for the integer column it is bound to is refused, never written cut to the
+// column's bits (3000000000 into an INTEGER would come back as -1294967296); one that fits goes in.
+TEST_P(QueryTest, AWholeNumberTooLargeForItsIntegerColumnIsRefusedNotCut) {
+    const struct {
+        const char *coluna;
+        qint64 valor;
+        bool cabe;
+    } casos[] = {{"DB", 3000000000LL, false},          {"DB", -2147483649LL, false},
+                 {"DB", 2147483647LL, true},           {"TIPO", 40000, false},
+                 {"TIPO", -32768, true},               {"PK_TESTE_Q", 3000000000LL, true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.coluna) + " = " + std::to_string(c.valor));
+        conn->ExecSQL("DELETE FROM TESTE_Q WHERE PK_TESTE_Q IN (90, 3000000000)");
+        const QString sql = QStringLiteral("INSERT INTO TESTE_Q (PK_TESTE_Q, DB, TIPO) VALUES (:PK, :DB, :TIPO)");
+        QVariantMap p{{QStringLiteral("PK"), 90}, {QStringLiteral("DB"), 9}, {QStringLiteral("TIPO"), 1}};
+        p.insert(QString::fromLatin1(c.coluna == std::string("PK_TESTE_Q") ? "PK" : c.coluna),
+                 QVariant::fromValue(c.valor));
+        if (!c.cabe) {
+            EXPECT_THROW(conn->ExecSQL(sql, p), EDbError);
+            EXPECT_EQ(conn->ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM TESTE_Q WHERE PK_TESTE_Q = 90"))
+                          .toInt(),
+                      0);
+            continue;
+        }
+        conn->ExecSQL(sql, p);
+        const QString pk = c.coluna == std::string("PK_TESTE_Q") ? QStringLiteral("3000000000") : QStringLiteral("90");
+        EXPECT_EQ(conn->ExecSQLScalar(QStringLiteral("SELECT %1 FROM TESTE_Q WHERE PK_TESTE_Q = %2")
+                                          .arg(QLatin1String(c.coluna), pk))
+                      .toLongLong(),
+                  c.valor);
+    }
+}
+
 TEST_P(QueryTest, FiltersIndexesAndLocatesFetchedRows) {
     auto q = Query("SELECT * FROM TESTE_Q WHERE DB = 1 ORDER BY PK_TESTE_Q");
     q->SetFilter("CODORGAO = '01' and TIPO <> 2");
