@@ -689,27 +689,18 @@ TEST_F(DMAdesaoRegistroPrecoTest, TheAllocationsComeInTheOrderOfTheirCodesNotOfT
 // missing leaves that code missing, and it goes as 0 (not as the shorter code of the other parts).
 TEST_F(DMAdesaoRegistroPrecoTest, AnAllocationWithAPartOfItsCodeMissingSendsThatCodeAsZero) {
     conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = 'DOC-ADS' WHERE PK_DOCUMENTOS_RTF = 960");
-    const struct {
-        const char *coluna;
-        int natureza, fonte;
-    } casos[] = {{"VINGRUPO", 339030, 0}, {"ELEMENTO", 0, 1500100}, {"FONGRUPO", 339030, 0}};
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.coluna);
-        conn->ExecSQL("UPDATE DESDIS SET CATEGORIA = '3', ELEMENTO = '30', FONGRUPO = '1', VINGRUPO = '100' "
-                      "WHERE DB = 1 AND FICHA = 7");
-        conn->ExecSQL(QStringLiteral("UPDATE DESDIS SET %1 = NULL WHERE DB = 1 AND FICHA = 7")
-                          .arg(QLatin1String(c.coluna)));
+    ConfereDotacaoComParteFaltando(205, [&] {
+        std::vector<TJson> listas;
         dm->ListarRegistrosEnvio("03", "2021");
-        ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 200));
+        if (!dm->qryVisualizaEnvio.Locate("NUMLIC", 200))
+            return listas;
         const TJson recursos =
             TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}))["recursoOrcamentario"];
-        ASSERT_EQ(recursos.size(), 1u);
-        const TJson &d = recursos[0]["dotacao"];
-        ASSERT_EQ(d.size(), 1u);
-        EXPECT_EQ(d[0]["naturezaDespesa"], c.natureza);
-        EXPECT_EQ(d[0]["codFonteRecursos"], c.fonte);
-        EXPECT_EQ(d[0]["valorASerUtilizado"], 205);
-    }
+        EXPECT_EQ(recursos.size(), 1u);
+        if (!recursos.empty())
+            listas.push_back(recursos[0]["dotacao"]);
+        return listas;
+    });
 }
 
 } // namespace

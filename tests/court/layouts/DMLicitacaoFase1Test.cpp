@@ -307,26 +307,12 @@ TEST_F(DMLicitacaoFase1Test, AnOpinionWhoseAuthorIsRegisteredTwiceGoesOncePerReg
 // The nature of the expense and the source of an allocation are the concatenations of the budget
 // sheet's parts: with one part missing the whole code is missing, and it is sent as 0.
 TEST_F(DMLicitacaoFase1Test, AnAllocationWithAPartOfItsCodeMissingSendsThatCodeAsZero) {
-    const struct {
-        const char *coluna;
-        int natureza, fonte;
-    } casos[] = {{"VINGRUPO", 339030, 0}, {"ELEMENTO", 0, 1500100}, {"FONGRUPO", 339030, 0}};
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.coluna);
-        conn->ExecSQL("UPDATE DESDIS SET CATEGORIA = '3', ELEMENTO = '30', FONGRUPO = '1', VINGRUPO = '100' "
-                      "WHERE DB = 1 AND FICHA = 7");
-        conn->ExecSQL(QStringLiteral("UPDATE DESDIS SET %1 = NULL WHERE DB = 1 AND FICHA = 7")
-                          .arg(QLatin1String(c.coluna)));
-        for (const int exercicio : {2019, 2020}) {
-            SCOPED_TRACE(exercicio);
-            const TJson j = Corpo(60, exercicio);
-            const TJson &d = j["recursoOrcamentario"][0]["dotacao"];
-            ASSERT_EQ(d.size(), 1u);
-            EXPECT_EQ(d[0]["naturezaDespesa"], c.natureza);
-            EXPECT_EQ(d[0]["codFonteRecursos"], c.fonte);
-            EXPECT_EQ(d[0]["valorASerUtilizado"], 95);
-        }
-    }
+    ConfereDotacaoComParteFaltando(95, [&] {
+        std::vector<TJson> listas;
+        for (const int exercicio : {2019, 2020})
+            listas.push_back(Corpo(60, exercicio)["recursoOrcamentario"][0]["dotacao"]);
+        return listas;
+    });
 }
 
 // A contest ("CONCURSO") sends its prize as the object's text and neither judging criterion nor

@@ -5,12 +5,16 @@
 #include "../ColareFixture.h"
 #include "court/layouts/DMDispensa.h"
 #include "court/layouts/DMRetificacao.h"
+#include "court/client/transport/ColareJson.h"
 #include "foundation/core/RecordingDialogService.h"
 #include "foundation/db/SqlScript.h"
 #include "model/Usuario.h"
 #include "support/TestDatabases.h"
 
 #include <QFile>
+
+#include <functional>
+#include <vector>
 
 struct TErroRegistrado {
     QString Tipo, Msg, Detalhe, Solucao, Arquivo;
@@ -103,6 +107,31 @@ protected:
             if (p.Metodo == metodo)
                 r.push_back(p);
         return r;
+    }
+    // The fixture's budget sheet 7 with each of three parts left out in turn (its link group, its
+    // element, its source group): the nature of the expense or the source missing its part goes as 0,
+    // the other whole. `dotacoes` gives the allocation list of each body to check; `valor`, the amount
+    // each carries.
+    void ConfereDotacaoComParteFaltando(int valor, const std::function<std::vector<TJson>()> &dotacoes) {
+        const struct {
+            const char *coluna;
+            int natureza, fonte;
+        } casos[] = {{"VINGRUPO", 339030, 0}, {"ELEMENTO", 0, 1500100}, {"FONGRUPO", 339030, 0}};
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.coluna);
+            conn->ExecSQL("UPDATE DESDIS SET CATEGORIA = '3', ELEMENTO = '30', FONGRUPO = '1', VINGRUPO = '100' "
+                          "WHERE DB = 1 AND FICHA = 7");
+            conn->ExecSQL(QStringLiteral("UPDATE DESDIS SET %1 = NULL WHERE DB = 1 AND FICHA = 7")
+                              .arg(QLatin1String(c.coluna)));
+            const std::vector<TJson> listas = dotacoes();
+            ASSERT_FALSE(listas.empty());
+            for (const TJson &d : listas) {
+                ASSERT_EQ(d.size(), 1u) << d.dump();
+                EXPECT_EQ(d[0]["naturezaDespesa"], c.natureza);
+                EXPECT_EQ(d[0]["codFonteRecursos"], c.fonte);
+                EXPECT_EQ(d[0]["valorASerUtilizado"], valor);
+            }
+        }
     }
     // The expected text of `nome` in the layouts' data folder.
     static QString Esperado(const QString &nome);
