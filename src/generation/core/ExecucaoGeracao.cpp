@@ -448,21 +448,27 @@ void TDmArqsBase::VerificacoesEntrada() {
     const QString distintas = m_perfil.UnidadesSemCodigoPorTipoDaEntidade
                                   ? QStringLiteral("U.CODLO, U.NOME, E.TIPO")
                                   : QStringLiteral("U.PK_TABUNIDADE, U.CODLO, U.NOME");
+    // The rows reach their entities where the entity's type is listed, and on the 2026 plan table; the
+    // earlier tables' units listed once each are reported whatever entity their rows name.
+    const bool comEntidade = m_perfil.UnidadesSemCodigoPorTipoDaEntidade || !m_perfil.AcoesPlanoAnteriores;
+    const QString entidadeDaDotacao =
+        comEntidade ? QStringLiteral("JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA ") : QString();
+    const QString entidadeDaAcao =
+        comEntidade ? QStringLiteral("JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA ") : QString();
     cada(
         QStringLiteral(
             "SELECT X.CODLO, X.NOME FROM (SELECT DISTINCT %3 FROM TABUNIDADE U "
             "JOIN DESDIS D ON D.PODER = U.PODER AND D.ORGAO = U.ORGAO AND D.UNIDADE = U.UNIDADE AND D.EXTRA "
             "= 'N' "
-            "JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
+            "%4"
             "WHERE U.CODAUDESP IS NULL AND NOT EXISTS (SELECT 1 FROM %1 A "
             "WHERE %2)) X "
             "UNION ALL "
             "SELECT Y.CODLO, Y.NOME FROM (SELECT DISTINCT %3 FROM %1 "
             "A "
-            "JOIN TABUNIDADE U ON %2 JOIN TABEMPRESA E ON E.EMPRESA = "
-            "A.EMPRESA "
+            "JOIN TABUNIDADE U ON %2 %5"
             "WHERE U.CODAUDESP IS NULL) Y")
-            .arg(acoes, daUnidade, distintas),
+            .arg(acoes, daUnidade, distintas, entidadeDaDotacao, entidadeDaAcao),
         [&](QVector<QVariant> &r) {
             loga(QStringLiteral("I.0003"), QStringLiteral("Código do ZUV Inválido"),
                  QStringLiteral("Código do ZUV não informado para a Unidade Executora ") + Texto(r[0]) +

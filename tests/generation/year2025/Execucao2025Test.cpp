@@ -46,6 +46,28 @@ TEST_F(Execucao2025Test, UnitWithoutCourtCodeWithBudgetAndActionIsReportedOnce) 
     EXPECT_EQ(Log(*g).filter("I.0003").size(), 1);
 }
 
+// A unit without court code is reported by its own rows, whatever entity they name: a plan action
+// without entity, and budget lines of an entity that is not in the entity register, stop the run too.
+TEST_F(Execucao2025Test, UnitWithoutCourtCodeIsReportedWhateverEntityItsRowsName) {
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME) "
+         "VALUES (1, 9, '09', '009', '09', '09009', 'UNIDADE DA ACAO')");
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME) "
+         "VALUES (1, 8, '08', '008', '08', '08008', 'UNIDADE DO ORCAMENTO')");
+    Exec("INSERT INTO PPA_ACOES (DB, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC, PROGRAMA, PROJATIV) "
+         "VALUES (1, NULL, '09', '009', '09', 'NV', '0001', '2001')");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
+         "VALUES (1, 8, 8, 99, 'N', '08', '008', '08')");
+    auto g = Novo2025();
+    EXPECT_FALSE(g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList({"IDE - ARQUIVO"})));
+    QStringList i3 = Log(*g, true).filter("I.0003");
+    i3.sort();
+    EXPECT_EQ(i3, QStringList({"I.0003|I||0|Código do ZUV não informado para a Unidade Executora "
+                               "08008-UNIDADE DO ORCAMENTO|Clique no botão Configurações e informe",
+                               "I.0003|I||0|Código do ZUV não informado para a Unidade Executora "
+                               "09009-UNIDADE DA ACAO|Clique no botão Configurações e informe"}));
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + "IDE.TXT"));
+}
+
 TEST_F(Execucao2025Test, YesAfterErrorsPacksOnlyWhenTheArchiveWasAskedFor) {
     // No plan law: IDE logs an error, so the run asks whether to pack anyway (the answer is Yes).
     for (const bool zipar : {false, true}) {
