@@ -58,7 +58,7 @@ using ConsultaManutencao::TCondicoes;
 using ConsultaManutencao::TMontaSql;
 
 constexpr TFieldType S = TFieldType::ftString, I = TFieldType::ftInteger, L = TFieldType::ftLargeint,
-                     D = TFieldType::ftDate, F = TFieldType::ftFloat;
+                     D = TFieldType::ftDate, C = TFieldType::ftCurrency;
 
 } // namespace
 
@@ -348,8 +348,8 @@ const TDMConsulta::TDef &TDMConsulta::Def(TManutencao m) {
                              {"NOME", S, 50, "Fornecedor"},
                              {"MES", I, 0, "Mês"},
                              {"ANO", I, 0, "Ano"},
-                             {"VALOR", F, 0, "Valor"},
-                             {"DESCO", F, 0, "Desconto"},
+                             {"VALOR", C, 0, "Valor"},
+                             {"DESCO", C, 0, "Desconto"},
                              {"FOLHA_ID_COLARE", S, 100, "CODTCE "},
                              {"CODTCE_TASMOR", S, 25, "Id. Colare Tasmor"},
                              {"DESCRICAO", S, 256, "Descrição"},
