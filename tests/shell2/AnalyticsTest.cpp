@@ -270,6 +270,22 @@ TEST_F(AnalyticsTest, WithoutIniFileGeoIdIsEmptyCommas) {
     EXPECT_EQ(m_sink.Hits().at(0).Value("geoid"), ",,");
 }
 
+// A suite file that cannot be written (here a folder stands where the file should be): the client is
+// still made, with no city, state or country and the first-open flag set.
+TEST_F(AnalyticsTest, UnwritableIniFileLeavesThePlaceEmptyAndCountsAsFirstOpen) {
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("Quva.ini")));
+    auto client = NewClient(QStringLiteral("ana"));
+    auto *ga = dynamic_cast<TGoogleAnalytics *>(client.get());
+    ASSERT_NE(ga, nullptr);
+    EXPECT_EQ(ga->Cidade(), QString());
+    EXPECT_EQ(ga->Estado(), QString());
+    EXPECT_EQ(ga->Pais(), QString());
+    EXPECT_TRUE(ga->FirstOpen());
+    client->PageView(QStringLiteral("TFrmX"), QStringLiteral("TFrmX"));
+    ASSERT_TRUE(m_sink.WaitForHits(1));
+    EXPECT_EQ(m_sink.Hits().at(0).Value("geoid"), ",,");
+}
+
 TEST_F(AnalyticsTest, SecondNewUpdatesTheOneClient) {
     auto first = NewClient(QStringLiteral("ana"));
     auto second = TGoogleAnalytics::New(QStringLiteral("G-OUTRO"), QStringLiteral("bia"));

@@ -6,6 +6,7 @@
 #include "shell/interposer/FormInterposer.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -120,6 +121,24 @@ TEST_F(InterposerTest, OnlyTheFirstListedLinkEditGetsTheLimit) {
     EXPECT_EQ(first->maxLength(), 4);
     EXPECT_EQ(second->maxLength(), 32767);
     EXPECT_EQ(other->maxLength(), 32767);
+}
+
+// The edits searched are the window's own, in its panels too; a window of its own that it holds (a
+// dialog made with it as parent) is searched when that one is shown, not as part of its parent.
+TEST_F(InterposerTest, TheLimitGoesToTheWindowsOwnEditNotToOneOfAWindowItHolds) {
+    TFrmCadastroTeste w;
+    auto *painel = new QWidget(&w);
+    auto *proprio = new QLineEdit(painel);
+    proprio->setObjectName(QStringLiteral("EDVINCOD"));
+    auto *dialogo = new QDialog(&w);
+    auto *doDialogo = new QLineEdit(dialogo);
+    doDialogo->setObjectName(QStringLiteral("EDTVC")); // earlier in the search order
+    w.show();
+    EXPECT_EQ(proprio->maxLength(), 4);
+    EXPECT_EQ(doDialogo->maxLength(), 32767);
+    dialogo->show();
+    EXPECT_EQ(doDialogo->maxLength(), 4);
+    dialogo->hide();
 }
 
 TEST_F(InterposerTest, ListedComponentWithoutMaxLengthIsLeftAlone) {

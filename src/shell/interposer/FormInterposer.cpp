@@ -64,7 +64,21 @@ bool TFormInterposer::EhJanelaDoPrograma(const QWidget *w) {
 QObject *TFormInterposer::LocalizarComponente(QObject *raiz, const QStringList &nomes) {
     if (!raiz)
         return nullptr;
-    const QList<QObject *> todos = raiz->findChildren<QObject *>();
+    // The components of this window: its descendants, but not those of another window it holds (a
+    // dialog made with it as parent, an MDI child), which are that window's own.
+    QList<QObject *> todos;
+    std::function<void(QObject *)> juntar = [&](QObject *pai) {
+        for (QObject *o : pai->children()) {
+            if (o->isWidgetType()) {
+                const auto *w = static_cast<QWidget *>(o);
+                if (w->isWindow() || qobject_cast<const QMdiSubWindow *>(w))
+                    continue;
+            }
+            todos << o;
+            juntar(o);
+        }
+    };
+    juntar(raiz);
     for (const QString &nome : nomes)
         for (QObject *o : todos)
             if (o->objectName().compare(nome, Qt::CaseInsensitive) == 0)

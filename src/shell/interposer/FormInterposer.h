@@ -23,7 +23,8 @@ public:
 
     // The show handling of one window: the page view, then the edit limit.
     void TratarExibicao(QWidget *janela);
-    // First descendant whose object name is in `nomes` (searched in list order, names without case).
+    // First component of the window (a descendant that is not inside another window it holds) whose
+    // object name is in `nomes` (searched in list order, names without case).
     static QObject *LocalizarComponente(QObject *raiz, const QStringList &nomes);
     // Sets a property when the object exists and has it writable (name compared without case).
     static bool DefinirPropriedade(QObject *obj, const QString &propriedade, const QVariant &valor);
