@@ -273,3 +273,50 @@ TEST_F(FrmColareEnvioTest, ASentProcurementIsListedByItsSituationAndTakesNoTick)
 }
 
 } // namespace
+
+namespace {
+
+// The list follows the outer month and the entity choice, and the search text is matched in upper case
+// whatever the case it is typed in, also when it is typed and left to the filter timer.
+TEST_F(FrmColareEnvioTest, TheListFollowsMonthAndEntityAndTheSearchIgnoresCase) {
+    auto f = Janela();
+    auto *l = Licitacoes(*f);
+    ASSERT_NE(l, nullptr);
+    Listar(l);
+    auto *m = TDataSetTableModel::DoGrid(l->grdRegistros);
+    auto numeros = [&] {
+        QStringList r;
+        for (int i = 0; i < m->rowCount(); ++i)
+            r << m->index(i, m->ColumnOf("NUMLIC")).data().toString().trimmed();
+        r.sort();
+        return r;
+    };
+    const QStringList marco = numeros();
+    ASSERT_EQ(marco, (QStringList{"12", "15"}));
+    // April: the same window lists that month's procurements, none of March's.
+    Escolher(f->cboMes, 3);
+    EXPECT_EQ(f->Gerenciador()->UltimoFormAberto(), l);
+    EXPECT_EQ(l->MesPrestacao(), 4);
+    EXPECT_FALSE(numeros().contains("12"));
+    EXPECT_FALSE(numeros().contains("15"));
+    Escolher(f->cboMes, 2);
+    EXPECT_EQ(numeros(), marco);
+    // Another entity: none of the first entity's procurements.
+    Escolher(l->cboEntidade, l->ValoresEntidade.indexOf("2"));
+    EXPECT_FALSE(numeros().contains("12"));
+    EXPECT_FALSE(numeros().contains("15"));
+    Escolher(l->cboEntidade, l->ValoresEntidade.indexOf("1"));
+    EXPECT_EQ(numeros(), marco);
+
+    // Typed in lower case, applied by the timer once typing stops.
+    l->edtFiltro->setFocus();
+    QTest::keyClicks(l->edtFiltro, "15/2019");
+    for (int i = 0; i < 300 && m->rowCount() != 1; ++i)
+        QTest::qWait(5);
+    EXPECT_EQ(numeros(), (QStringList{"15"}));
+    l->edtFiltro->setText("não enviado");
+    l->btnFiltro->click();
+    EXPECT_EQ(numeros(), marco);
+}
+
+} // namespace
