@@ -320,3 +320,34 @@ TEST_F(FrmColareEnvioTest, TheListFollowsMonthAndEntityAndTheSearchIgnoresCase) 
 }
 
 } // namespace
+
+namespace {
+
+// "Enviar" sends every ticked procurement not yet sent, also one that the search text hides at the time;
+// after the send the list comes back under the same search.
+TEST_F(FrmColareEnvioTest, TheSendTakesEveryTickedRowWhateverTheSearchText) {
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("ARQ-9"));
+    auto f = Janela();
+    auto *l = Licitacoes(*f);
+    ASSERT_NE(l, nullptr);
+    Listar(l);
+    Clicar(l, 12);
+    Clicar(l, 15);
+    l->edtFiltro->setText("15/2019");
+    l->btnFiltro->click();
+    ASSERT_EQ(Linhas(l->grdRegistros), 1);
+    l->btnEnviar->click();
+    // 12 has both documents and sends them; 15 lacks its edital and sends none.
+    EXPECT_EQ(Uploads().size(), 2u);
+    auto *me = TDataSetTableModel::DoGrid(l->grdErros);
+    QStringList codigos;
+    for (int i = 0; i < me->rowCount(); ++i)
+        codigos << me->index(i, me->ColumnOf("Codigo")).data().toString().trimmed();
+    EXPECT_TRUE(codigos.contains("LF1-V-000.002")) << codigos.join(',').toStdString();
+    EXPECT_EQ(l->edtFiltro->text(), "15/2019");
+    auto *m = TDataSetTableModel::DoGrid(l->grdRegistros);
+    ASSERT_EQ(Linhas(l->grdRegistros), 1);
+    EXPECT_EQ(m->index(0, m->ColumnOf("NUMLIC")).data().toString().trimmed(), "15");
+}
+
+} // namespace

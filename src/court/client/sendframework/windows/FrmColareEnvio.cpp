@@ -412,6 +412,12 @@ void TFrmColareEnvioLicitacoes2019::Enviar() {
         std::unique_ptr<TFrmProgressoSimples> &p;
         ~TFim() {
             p.reset();
+            // The list comes back under the search the user had typed.
+            try {
+                f->AplicarFiltro();
+            } catch (...) {
+                // the send's own outcome is what the user must see
+            }
             f->MostrarTotalErros();
         }
     } fim{this, progresso};
@@ -423,6 +429,8 @@ void TFrmColareEnvioLicitacoes2019::Enviar() {
     QApplication::processEvents();
     const int e = cboEntidade->currentIndex();
     const int entidade = e >= 0 && e < ValoresEntidade.size() ? ValoresEntidade[e].toInt() : 0;
+    // The send takes every ticked row, also those the search text hides now.
+    FDM->qryRegistros.SetFilterPredicate({});
     const auto resposta =
         FDM->Enviar(MesPrestacao(), AnoPrestacao(), entidade,
                     static_cast<TColareLayoutsLicitacoes2019>(grpTipoPrestacao->checkedId() + 1),
