@@ -351,3 +351,30 @@ TEST_F(FrmColareEnvioTest, TheSendTakesEveryTickedRowWhateverTheSearchText) {
 }
 
 } // namespace
+
+namespace {
+
+// Once another kind was chosen, "Fechar" of the bidding window shown before closes that window only;
+// the outer window stays and its choices go on working.
+TEST_F(FrmColareEnvioTest, FecharAfterAnotherKindClosesOnlyTheEmbeddedWindow) {
+    auto f = Janela();
+    QPointer<TFrmColareEnvioLicitacoes2019> l(Licitacoes(*f));
+    ASSERT_FALSE(l.isNull());
+    Escolher(f->cboPrestacaoContas, f->cboPrestacaoContas->findText("Receitas e Despesas Covid-19"));
+    ASSERT_EQ(f->Gerenciador()->UltimoFormAberto(), l.data());
+    l->btnFechar->click();
+    for (int i = 0; i < 100 && !l.isNull(); ++i)
+        QTest::qWait(5);
+    EXPECT_TRUE(l.isNull() || !l->isVisible());
+    EXPECT_TRUE(f->isVisible());
+    Escolher(f->cboMes, 5);
+    Escolher(f->cboPrestacaoContas,
+             f->cboPrestacaoContas->findText("Licitações, Dispensas e Adesão a Registro de Preços"));
+    auto *novo = qobject_cast<TFrmColareEnvioLicitacoes2019 *>(f->Gerenciador()->UltimoFormAberto());
+    ASSERT_NE(novo, nullptr);
+    EXPECT_EQ(novo->MesPrestacao(), 6);
+    novo->btnFechar->click();
+    EXPECT_FALSE(f->isVisible());
+}
+
+} // namespace
