@@ -7,8 +7,8 @@
 #include "model/ColareSessao.h"
 #include "model/Usuario.h"
 #include "platform/Ansi.h"
+#include "platform/ValueText.h"
 
-#include <cmath>
 
 namespace {
 
@@ -189,14 +189,6 @@ const QString kDetalheLogReenvio = QStringLiteral("Ocorreu um erro inesperado ao
                                                   "pelo reenvio das Receitas e Despesas COVID-19. O seguinte "
                                                   "erro ocorreu:");
 
-// A total as the court reads it: a whole amount without a fraction.
-TJson Valor(const TField &f) {
-    const double d = f.IsNull() ? 0.0 : f.AsCurrency().ToDouble();
-    if (d == std::trunc(d) && std::fabs(d) < 1e15)
-        return static_cast<qint64>(d);
-    return d;
-}
-
 // One key of a total's object: its column and whether it is an amount (else a code).
 struct TChaveTotal {
     const char *Chave;
@@ -213,9 +205,9 @@ TJson Totais(TClientDataSet &ds, const char *flag, const char *lista,
         for (ds.First(); !ds.Eof(); ds.Next()) {
             TJson o = TJson::object();
             for (const TChaveTotal &c : chaves) {
-                const TField f = ds.FieldByName(QLatin1String(c.Campo));
-                // A code is a whole number, 0 only when missing; any other text raises naming its column.
-                o[c.Chave] = c.Valor ? Valor(f) : TJson(jsoncolare::Inteiro(ds, c.Campo));
+                // An amount as the other layouts send it (a whole amount without a fraction); a code is a
+                // whole number, 0 only when missing, and any other text raises naming its column.
+                o[c.Chave] = c.Valor ? jsoncolare::Numero(ds, c.Campo) : TJson(jsoncolare::Inteiro(ds, c.Campo));
             }
             linhas.push_back(std::move(o));
         }
@@ -329,12 +321,9 @@ void TDMRecDespCOVID::SalvarEnvio(const QString &chave, const QString &exercicio
     const TRepresentacao *rep = s ? s->RepresentacaoSelecionada() : nullptr;
     const IUsuario *u = Usuario();
     const bool comTipo = !TipoReenvio.trimmed().isEmpty();
-    // The log keeps the court's id as a whole number of its column (IDCOLARE): any other id is refused,
-    // never kept as 0 nor wrapped into another number.
-    bool idNumero = false;
-    const int idColare = id.trimmed().toInt(&idNumero);
-    if (!idNumero)
-        throw EZuvError(QStringLiteral("\"%1\" não é um valor inteiro válido para a chave do Colare.").arg(id));
+    // The log keeps the court's id as a whole number: any other id is refused, never kept as 0 (and one
+    // beyond the column's range is refused by the write itself).
+    const qint64 idColare = StrToInt64(id.trimmed());
     QVariantMap p{
         {QStringLiteral("DB"), DB()},
         {QStringLiteral("AMBIENTE"), CodigoAmbiente()},
