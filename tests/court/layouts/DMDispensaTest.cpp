@@ -1157,34 +1157,16 @@ TEST_F(DMDispensaTest, TheItemsComeInTheOrderOfTheirQuotationBeforeTheirNumber) 
 // council and its state's code: the author registered twice as a supplier (the state written in other
 // letters) is one opinion, not two equal ones; registered again with another state it is two.
 TEST_F(DMDispensaTest, AnOpinionWhoseAuthorIsRegisteredTwiceIsSentOnce) {
-    const struct {
-        const char *caso, *uf;
-        std::vector<int> estados;
-    } casos[] = {{"the same state in small letters", "go", {52}}, {"another state", "SP", {35, 52}}};
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.caso);
-        conn->ExecSQL("DELETE FROM DESFOR WHERE CODIF = 304");
-        conn->ExecSQL("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP, UF) "
-                      "VALUES (1, 304, 304, 'Ana Jurista', '999.888.777-66', '2', :UF)",
-                      {{"UF", QString::fromLatin1(c.uf)}});
+    ConferePareceresDoAutorRegistradoDuasVezes("2019-05-08", [&] {
+        std::vector<TJson> listas;
         dm->ListarRegistrosEnvio("03", "2021");
-        ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 50));
-        for (const int exercicio : {2019, 2020}) {
-            SCOPED_TRACE(exercicio);
-            const TJson pareceres =
-                TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, exercicio, {}, {}))["parecer"];
-            std::vector<int> estados;
-            for (const TJson &p : pareceres) {
-                EXPECT_EQ(p["dataParecer"], "2019-05-08");
-                EXPECT_EQ(p["codTipoParecer"], 1);
-                EXPECT_EQ(p["numeroCpf"], "999.888.777-66");
-                EXPECT_EQ(p["numeroRegistroOrgaoDeClasse"], "OAB-GO 1234");
-                estados.push_back(p["codUfRegistroOrgaoDeClasse"].get<int>());
-            }
-            std::sort(estados.begin(), estados.end());
-            EXPECT_EQ(estados, c.estados);
-        }
-    }
+        if (!dm->qryVisualizaEnvio.Locate("NUMLIC", 50))
+            return listas;
+        for (const int exercicio : {2019, 2020})
+            listas.push_back(
+                TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, exercicio, {}, {}))["parecer"]);
+        return listas;
+    });
 }
 
 // The nature of the expense and the source of an allocation are the concatenations of the budget

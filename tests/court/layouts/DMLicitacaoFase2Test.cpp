@@ -626,31 +626,12 @@ TEST_F(DMLicitacaoFase2Test, AnOpinionWhoseAuthorIsRegisteredTwiceIsSentOnce) {
     conn->ExecSQL("INSERT INTO PARECERLIC (DB, CODPARECER, NUMLIC, PARECERDT, PARECER, PARECERRESP, "
                   "PARECERRESPDOC, PARECERRESPTPDOC) VALUES (1, 70, 70, '2021-02-15', 'J', 'Ana Jurista', "
                   "'OAB-GO 1234', 'O')");
-    const struct {
-        const char *caso, *uf;
-        std::vector<int> estados;
-    } casos[] = {{"the same state in small letters", "go", {52}}, {"another state", "SP", {35, 52}}};
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.caso);
-        conn->ExecSQL("DELETE FROM DESFOR WHERE CODIF = 304");
-        conn->ExecSQL("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP, UF) "
-                      "VALUES (1, 304, 304, 'Ana Jurista', '999.888.777-66', '2', :UF)",
-                      {{"UF", QString::fromLatin1(c.uf)}});
-        for (const int exercicio : {2019, 2021}) {
-            SCOPED_TRACE(exercicio);
-            std::vector<int> estados;
-            const TJson corpo = Corpo(70, exercicio);
-            for (const TJson &p : corpo["parecer"]) {
-                EXPECT_EQ(p["dataParecer"], "2021-02-15");
-                EXPECT_EQ(p["codTipoParecer"], 1);
-                EXPECT_EQ(p["numeroCpf"], "999.888.777-66");
-                EXPECT_EQ(p["numeroRegistroOrgaoDeClasse"], "OAB-GO 1234");
-                estados.push_back(p["codUfRegistroOrgaoDeClasse"].get<int>());
-            }
-            std::sort(estados.begin(), estados.end());
-            EXPECT_EQ(estados, c.estados);
-        }
-    }
+    ConferePareceresDoAutorRegistradoDuasVezes("2021-02-15", [&] {
+        std::vector<TJson> listas;
+        for (const int exercicio : {2019, 2021})
+            listas.push_back(Corpo(70, exercicio)["parecer"]);
+        return listas;
+    });
 }
 
 } // namespace

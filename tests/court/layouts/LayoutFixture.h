@@ -13,6 +13,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -130,6 +131,37 @@ protected:
                 EXPECT_EQ(d[0]["naturezaDespesa"], c.natureza);
                 EXPECT_EQ(d[0]["codFonteRecursos"], c.fonte);
                 EXPECT_EQ(d[0]["valorASerUtilizado"], valor);
+            }
+        }
+    }
+    // The opinion's author (the fixture's "Ana Jurista", OAB-GO 1234) registered a second time as a
+    // supplier: with the same state in other letters the opinion goes once, with another state twice.
+    // `pareceres` gives the opinion list of each body to check; `data`, the opinion's date.
+    void ConferePareceresDoAutorRegistradoDuasVezes(const char *data,
+                                                    const std::function<std::vector<TJson>()> &pareceres) {
+        const struct {
+            const char *caso, *uf;
+            std::vector<int> estados;
+        } casos[] = {{"the same state in small letters", "go", {52}}, {"another state", "SP", {35, 52}}};
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.caso);
+            conn->ExecSQL("DELETE FROM DESFOR WHERE CODIF = 304");
+            conn->ExecSQL("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP, UF) "
+                          "VALUES (1, 304, 304, 'Ana Jurista', '999.888.777-66', '2', :UF)",
+                          {{"UF", QString::fromLatin1(c.uf)}});
+            const std::vector<TJson> listas = pareceres();
+            ASSERT_FALSE(listas.empty());
+            for (const TJson &lista : listas) {
+                std::vector<int> estados;
+                for (const TJson &p : lista) {
+                    EXPECT_EQ(p["dataParecer"], data);
+                    EXPECT_EQ(p["codTipoParecer"], 1);
+                    EXPECT_EQ(p["numeroCpf"], "999.888.777-66");
+                    EXPECT_EQ(p["numeroRegistroOrgaoDeClasse"], "OAB-GO 1234");
+                    estados.push_back(p["codUfRegistroOrgaoDeClasse"].get<int>());
+                }
+                std::sort(estados.begin(), estados.end());
+                EXPECT_EQ(estados, c.estados);
             }
         }
     }
