@@ -1081,6 +1081,42 @@ TEST_F(ProgramaConstruido, TheConfigurationsFunctionKeysOpenTheirCodeTablesAndSt
     EXPECT_EQ(banco.ExecSQLScalar(sql.arg(QStringLiteral("SUBTIPO_TCE"))).toInt(), 2);
 }
 
+// The configuration screen as a clerk meets it: an entity's court code typed above its two digits is
+// refused with a box that names the value and the largest allowed, and neither the grid nor the
+// database takes it.
+TEST_F(ProgramaConstruido, TheConfigurationRefusesAnEntityCourtCodeAboveNinetyNineAndKeepsTheStoredOne) {
+    ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("config-limites")));
+    EXPECT_EQ(p.exitCode(), 0) << visto;
+    ASSERT_FALSE(relato.isEmpty());
+    EXPECT_EQ(relato.last(), "sim") << visto;
+
+    const QStringList antes = Linhas(relato, "limite antes ");
+    ASSERT_EQ(antes.size(), 1) << visto;
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^limite antes entidade=(\\d+) codigo=(\\d*)$")).match(antes[0]);
+    ASSERT_TRUE(m.hasMatch()) << visto;
+    const QStringList recusa = Linhas(relato, "limite recusa ");
+    ASSERT_EQ(recusa.size(), 1) << visto;
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^limite recusa texto=O valor 100 não é válido para o campo "
+                                                  "\"[^\"]+\": o máximo é 99\\.$"))
+                    .match(recusa[0])
+                    .hasMatch())
+        << visto;
+    EXPECT_EQ(Linhas(relato, "limite depois "), QStringList({"limite depois codigo=" + m.captured(2)})) << visto;
+    EXPECT_TRUE(Linhas(relato, "limite caixa").isEmpty()) << visto;
+
+    TFDConnection banco;
+    banco.Params().Database = QDir(d.demo).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
+    banco.Open();
+    EXPECT_EQ(banco
+                  .ExecSQLScalar(QStringLiteral("SELECT COALESCE(CAST(CODAUDESP AS VARCHAR(6)), '') FROM TABEMPRESA "
+                                                "WHERE EMPRESA = %1")
+                                     .arg(m.captured(1).toInt()))
+                  .toString()
+                  .trimmed(),
+              m.captured(2));
+}
+
 // Every window the program shows gets the interposer's handling, the limit of 4 characters on its
 // link-code edit (the first of the listed names found, "EDTVC" before "EDVINCOD"); and the main
 // window's showing creates the usage analytics client over the suite's INI file, whose first run

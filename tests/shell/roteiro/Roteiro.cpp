@@ -259,6 +259,8 @@ public:
             MontaConfigTeclas();
         else if (cenario == QLatin1String("janela-vinculo"))
             MontaJanelaVinculo();
+        else if (cenario == QLatin1String("config-limites"))
+            MontaConfigLimites();
         else
             Monta();
         connect(&m_relogio, &QTimer::timeout, this, [this] { Tique(); });
@@ -2213,6 +2215,61 @@ private:
             {QStringLiteral("configurações fechadas"),
              [this, config] {
                  if (Caixa(QStringLiteral("teclas caixa")) || Aberta(QStringLiteral("FrmPesqTipos")))
+                     return false;
+                 QWidget *w = Janela(config);
+                 if (!w || !w->isVisible())
+                     return true;
+                 ClicaNaJanela(config, QStringLiteral("BtnSair"));
+                 return false;
+             },
+             10000},
+        };
+        m_passos += PassosSair();
+    }
+
+    // The configuration's entities grid: the first entity's court code typed as 100 is refused with
+    // the box told, and the grid shows the stored code again; the screen then closed.
+    void MontaConfigLimites() {
+        const QString config = QStringLiteral("FrmConfig");
+        m_passos = {
+            PassoPrincipal(),
+            {QStringLiteral("configurações"), [this] { return ClicaNaPrincipal(QStringLiteral("btnEntidades")); },
+             5000},
+            {QStringLiteral("código acima do limite"),
+             [this, config] {
+                 QWidget *w = Janela(config);
+                 auto *abas = w && w->isVisible() ? w->findChild<QTabWidget *>(QStringLiteral("RzPageControl1")) : nullptr;
+                 auto *g = w ? w->findChild<QTableView *>(QStringLiteral("DBGrid1")) : nullptr;
+                 if (!abas || !g || !g->model() || g->model()->rowCount() == 0)
+                     return false;
+                 for (int a = 0; a < abas->count(); ++a)
+                     if (abas->widget(a)->isAncestorOf(g))
+                         abas->setCurrentIndex(a);
+                 QAbstractItemModel *m = g->model();
+                 const int c = Coluna(g, QStringLiteral("Cod.ZUV")), e = Coluna(g, QStringLiteral("Entidade"));
+                 if (c < 0 || e < 0)
+                     return false;
+                 m_celula = m->index(0, c);
+                 Registra(QStringLiteral("limite antes entidade=%1 codigo=%2")
+                              .arg(m->index(0, e).data().toString().trimmed(), m_celula.data().toString().trimmed()));
+                 QMetaObject::invokeMethod(
+                     m, [m, i = m_celula] { m->setData(i, QStringLiteral("100"), Qt::EditRole); },
+                     Qt::QueuedConnection);
+                 return true;
+             },
+             20000},
+            {QStringLiteral("código recusado"), [this] { return Caixa(QStringLiteral("limite recusa")); }, 10000},
+            {QStringLiteral("código guardado"),
+             [this] {
+                 if (Visivel<QMessageBox>() || !m_celula.isValid())
+                     return false;
+                 Registra(QStringLiteral("limite depois codigo=%1").arg(m_celula.data().toString().trimmed()));
+                 return true;
+             },
+             5000},
+            {QStringLiteral("configurações fechadas"),
+             [this, config] {
+                 if (Caixa(QStringLiteral("limite caixa")))
                      return false;
                  QWidget *w = Janela(config);
                  if (!w || !w->isVisible())
