@@ -85,6 +85,28 @@ TEST_F(OdsTest, AGoalTheDatabaseRefusesLeavesItsTargetsWithoutAGoalAndTheRunGoes
               18);
 }
 
+TEST_F(OdsTest, ATableTheRunCannotReadEndsItWithItsOwnMessageAndNoRowFailures) {
+    // The goals or the targets unreadable: the reading of that table ends the operation with its
+    // own error dialog, once, instead of each of its rows failing alone; nothing of it is kept.
+    Cliente(1, "2024", "GO");
+    for (const char *tabela : {"OBJETIVO_ODS", "META_ODS"}) {
+        SCOPED_TRACE(tabela);
+        m_admin->ExecDirect(QStringLiteral("REVOKE SELECT ON %1 FROM BHOWJXT7").arg(QLatin1String(tabela)));
+        const int antes = m_dialogos->Count();
+        auto v = Novo(1);
+        EXPECT_EQ(v->ATUALIZA_OBJETIVO_META_ODS(), 1) << v->Erros().toStdString();
+        ASSERT_EQ(m_dialogos->Count(), antes + 1);
+        EXPECT_EQ(m_dialogos->Last().Kind, TMsgDlgType::mtError);
+        const QString texto = m_dialogos->Last().Text;
+        EXPECT_TRUE(texto.startsWith("Atualizando Objetivos e Metas ODS \rErro: ")) << texto.toStdString();
+        EXPECT_GT(texto.size(), QStringLiteral("Atualizando Objetivos e Metas ODS \rErro: ").size());
+        EXPECT_EQ(v->Erros(), texto);
+        EXPECT_EQ(Contar("OBJETIVO_ODS"), 0);
+        EXPECT_EQ(Contar("META_ODS"), 0);
+        m_admin->ExecDirect(QStringLiteral("GRANT SELECT ON %1 TO BHOWJXT7").arg(QLatin1String(tabela)));
+    }
+}
+
 class StnTest : public TCatalogosFixture {
 protected:
     void Stn(int db, const QString &codigo, const QString &nome = "antigo") {
