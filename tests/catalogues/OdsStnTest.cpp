@@ -221,9 +221,8 @@ TEST_F(StnTest, ThePurgeOf2023SparesCodesUsedByCodeOrKeyAndThatOf2024AlsoThoseOf
         const char *ano;
         const char *restam;
     };
-    const TCaso casos[] = {{"2022", "1.111,1.222,1.333,1.444"},
-                           {"2023", "1.333,1.444"},
-                           {"2024", "1.222,1.333,1.444"}};
+    const TCaso casos[] = {
+        {"2022", "1.111,1.222,1.333,1.444"}, {"2023", "1.333,1.444"}, {"2024", "1.222,1.333,1.444"}};
     int db = 1;
     for (const TCaso &c : casos) {
         SCOPED_TRACE(c.ano);
@@ -231,8 +230,9 @@ TEST_F(StnTest, ThePurgeOf2023SparesCodesUsedByCodeOrKeyAndThatOf2024AlsoThoseOf
         const int pk = 7000 + 10 * db;
         const char *codigos[] = {"1.111", "1.222", "1.333", "1.444"};
         for (int k = 0; k < 4; ++k)
-            InserirLinha(*m_admin, "FONTE_STN",
-                         {{"DB", db}, {"PK_FONTE_STN", pk + k}, {"FONTE_STN", codigos[k]}, {"NOME", "antigo"}});
+            InserirLinha(
+                *m_admin, "FONTE_STN",
+                {{"DB", db}, {"PK_FONTE_STN", pk + k}, {"FONTE_STN", codigos[k]}, {"NOME", "antigo"}});
         InserirLinha(*m_admin, "PLA_PPARECEITA", {{"DB", db}, {"FK_FONTE_STN", pk + 1}});
         InserirLinha(*m_admin, "EP_DOTACAO", {{"DB", db}, {"FK_FONTE_STN", pk + 2}});
         InserirLinha(*m_admin, "PPA_ACOES", {{"DB", db}, {"CODACAO", db}, {"FONTE_STN", "1.444"}});
