@@ -121,10 +121,11 @@ long long TGravadoresCatalogo::Contar(const QString &tabela, const QString &colu
 }
 
 void TGravadoresCatalogo::Abrir(const QString &tabela) const {
-    static const QStringList catalogos{QStringLiteral("FONINDUSO"), QStringLiteral("FONGRUPO"),
-                                       QStringLiteral("VINGRUPO"),  QStringLiteral("VINCODIGO"),
-                                       QStringLiteral("FONCODIGO"), QStringLiteral("FONRO")};
-    // only the six catalogues reach the statement
+    static const QStringList catalogos{QStringLiteral("FONINDUSO"),    QStringLiteral("FONGRUPO"),
+                                       QStringLiteral("VINGRUPO"),     QStringLiteral("VINCODIGO"),
+                                       QStringLiteral("FONCODIGO"),    QStringLiteral("FONRO"),
+                                       QStringLiteral("OBJETIVO_ODS"), QStringLiteral("META_ODS")};
+    // only the six catalogues and the goals and targets reach the statement
     if (!catalogos.contains(tabela))
         return;
     m_conexao.ExecSQLScalar(QStringLiteral("SELECT FIRST 1 1 FROM ") + tabela + Filtro(QStringLiteral("WHERE")),

@@ -47,8 +47,9 @@ public:
     long long Contar(const QString &tabela, const QString &coluna = {},
                      const QStringList &valores = {}) const;
 
-    // Reads the catalogue once (within the entity), so that a table the run cannot read fails its
-    // block as a whole before any row is written, instead of each row failing on its own.
+    // Reads the catalogue (or the goals or targets) once, within the entity, so that a table the run
+    // cannot read fails its block as a whole before any row is written, instead of each row failing
+    // on its own.
     void Abrir(const QString &tabela) const;
 
     TFDConnection &Conexao() const { return m_conexao; }

@@ -17,6 +17,8 @@ int TSemeaduraCatalogos::AtualizaObjetivoMetaOds() {
         const TRoteiroCatalogo lista = TRoteiroCatalogo::Carregar(QStringLiteral("ods.txt"));
         TTransacaoEscopo tx(c);
         TComandosPreparados comandos(&c);
+        // each table is read before its rows, so that one the run cannot read ends it as a whole
+        g.Abrir(QStringLiteral("OBJETIVO_ODS"));
         QList<int> objetivos;
         lista.ParaCadaLinha(0, [&](const QString &tabela, const TInstrucaoRoteiro &i) {
             if (tabela != QLatin1String("OBJETIVO_ODS"))
@@ -42,6 +44,7 @@ int TSemeaduraCatalogos::AtualizaObjetivoMetaOds() {
                                               g.Filtro("AND") + QStringLiteral(" ORDER BY PK_OBJETIVO_ODS"),
                                           p));
         }
+        g.Abrir(QStringLiteral("META_ODS"));
         lista.ParaCadaLinha(0, [&](const QString &tabela, const TInstrucaoRoteiro &i) {
             if (tabela != QLatin1String("META_ODS"))
                 return;

@@ -145,4 +145,29 @@ TEST_F(CeTest, AnExerciseThatIsNotANumberIsReported) {
     EXPECT_EQ(Contar("FONRO"), 0);
 }
 
+TEST_F(CeTest, EveryOperationLeavesTheValidatorsConnectionsClosedAlsoAfterAFailure) {
+    Cliente(1, "2022", "CE");
+    using TOperacao = int (TVerificacoesCadastro::*)();
+    const TOperacao operacoes[] = {&TVerificacoesCadastro::ATUALIZA_FONTES,
+                                   &TVerificacoesCadastro::ATUALIZA_FONTE_STN,
+                                   &TVerificacoesCadastro::ATUALIZA_OBJETIVO_META_ODS};
+    for (const bool falha : {false, true}) {
+        if (falha) // the treasury codes and the goals unreadable: each operation ends on its first statement
+            for (const char *t : {"FONTE_STN", "OBJETIVO_ODS"})
+                m_admin->ExecDirect(
+                    QStringLiteral("REVOKE SELECT ON %1 FROM BHOWJXT7").arg(QLatin1String(t)));
+        for (int n = 0; n < 3; ++n) {
+            SCOPED_TRACE(std::to_string(n) + (falha ? " with a failure" : ""));
+            auto v = Novo(1);
+            v->Conexao().Open();
+            ASSERT_TRUE(v->Conexao().Connected());
+            const int falhas = (v.get()->*operacoes[n])();
+            EXPECT_EQ(falhas > 0, falha) << v->Erros().toStdString();
+            EXPECT_FALSE(v->Conexao().Connected());
+            EXPECT_FALSE(v->ConexaoPCASP().Connected());
+            EXPECT_FALSE(v->ConexaoAnt().Connected());
+        }
+    }
+}
+
 } // namespace

@@ -85,6 +85,28 @@ TEST_F(OdsTest, AGoalTheDatabaseRefusesLeavesItsTargetsWithoutAGoalAndTheRunGoes
               18);
 }
 
+TEST_F(OdsTest, ATableTheRunCannotReadEndsItWithItsOwnMessageAndNoRowFailures) {
+    // The goals or the targets unreadable: the reading of that table ends the operation with its
+    // own error dialog, once, instead of each of its rows failing alone; nothing of it is kept.
+    Cliente(1, "2024", "GO");
+    for (const char *tabela : {"OBJETIVO_ODS", "META_ODS"}) {
+        SCOPED_TRACE(tabela);
+        m_admin->ExecDirect(QStringLiteral("REVOKE SELECT ON %1 FROM BHOWJXT7").arg(QLatin1String(tabela)));
+        const int antes = m_dialogos->Count();
+        auto v = Novo(1);
+        EXPECT_EQ(v->ATUALIZA_OBJETIVO_META_ODS(), 1) << v->Erros().toStdString();
+        ASSERT_EQ(m_dialogos->Count(), antes + 1);
+        EXPECT_EQ(m_dialogos->Last().Kind, TMsgDlgType::mtError);
+        const QString texto = m_dialogos->Last().Text;
+        EXPECT_TRUE(texto.startsWith("Atualizando Objetivos e Metas ODS \rErro: ")) << texto.toStdString();
+        EXPECT_GT(texto.size(), QStringLiteral("Atualizando Objetivos e Metas ODS \rErro: ").size());
+        EXPECT_EQ(v->Erros(), texto);
+        EXPECT_EQ(Contar("OBJETIVO_ODS"), 0);
+        EXPECT_EQ(Contar("META_ODS"), 0);
+        m_admin->ExecDirect(QStringLiteral("GRANT SELECT ON %1 TO BHOWJXT7").arg(QLatin1String(tabela)));
+    }
+}
+
 class StnTest : public TCatalogosFixture {
 protected:
     void Stn(int db, const QString &codigo, const QString &nome = "antigo") {
@@ -191,6 +213,60 @@ TEST_F(StnTest, Edition2019DropsTheObsoleteMarkerAndThePurgeKeepsCodesInUse) {
     EXPECT_EQ(Contar("FONTE_STN", 2, "AND FONTE_STN = '1.222'"), 1);
     EXPECT_EQ(Contar("FONTE_STN", 3), 1);
     EXPECT_EQ(Contar("FONTE_STN", 2), 268);
+}
+
+TEST_F(StnTest, ThePurgeOf2023SparesCodesUsedByCodeOrKeyAndThatOf2024AlsoThoseOfThePlansRevenues) {
+    // unused; used by a plan's revenue (by key); by a budget allocation (by key); by an action (by code)
+    struct TCaso {
+        const char *ano;
+        const char *restam;
+    };
+    const TCaso casos[] = {
+        {"2022", "1.111,1.222,1.333,1.444"}, {"2023", "1.333,1.444"}, {"2024", "1.222,1.333,1.444"}};
+    int db = 1;
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.ano);
+        Cliente(db, c.ano, "GO");
+        const int pk = 7000 + 10 * db;
+        const char *codigos[] = {"1.111", "1.222", "1.333", "1.444"};
+        for (int k = 0; k < 4; ++k)
+            InserirLinha(
+                *m_admin, "FONTE_STN",
+                {{"DB", db}, {"PK_FONTE_STN", pk + k}, {"FONTE_STN", codigos[k]}, {"NOME", "antigo"}});
+        InserirLinha(*m_admin, "PLA_PPARECEITA", {{"DB", db}, {"FK_FONTE_STN", pk + 1}});
+        InserirLinha(*m_admin, "EP_DOTACAO", {{"DB", db}, {"FK_FONTE_STN", pk + 2}});
+        InserirLinha(*m_admin, "PPA_ACOES", {{"DB", db}, {"CODACAO", db}, {"FONTE_STN", "1.444"}});
+        EXPECT_EQ(Atualizar(db), 0) << m_ultimosErros.toStdString();
+        EXPECT_EQ(Texto("SELECT LIST(FONTE_STN) FROM (SELECT FONTE_STN FROM FONTE_STN WHERE DB = :DB AND "
+                        "FONTE_STN < '1.5' ORDER BY 1)",
+                        {{"DB", db}}),
+                  c.restam);
+        ++db;
+    }
+}
+
+TEST_F(StnTest, ARefusedPurgeEnds2023AndIsPassedOverFrom2024) {
+    m_admin->ExecDirect("CREATE EXCEPTION E_APAGA_STN_TESTE 'Exclusao recusada pelo teste'");
+    m_admin->ExecDirect("CREATE TRIGGER T_APAGA_STN_TESTE FOR FONTE_STN ACTIVE BEFORE DELETE POSITION 10 AS "
+                        "BEGIN EXCEPTION E_APAGA_STN_TESTE; END");
+    m_admin->ExecDirect("GRANT USAGE ON EXCEPTION E_APAGA_STN_TESTE TO BHOWJXT7");
+    // 2023: the purge's failure ends the refresh with the run's message; nothing is written
+    Cliente(1, "2023", "GO");
+    Stn(1, "1.111");
+    EXPECT_EQ(Atualizar(1), 1);
+    ASSERT_EQ(m_dialogos->Count(), 1);
+    EXPECT_EQ(m_dialogos->Last().Kind, TMsgDlgType::mtError);
+    EXPECT_TRUE(m_dialogos->Last().Text.startsWith("Atualizando Fontes \rErro: "))
+        << m_dialogos->Last().Text.toStdString();
+    EXPECT_TRUE(m_ultimosErros.contains("Exclusao recusada pelo teste")) << m_ultimosErros.toStdString();
+    EXPECT_EQ(Texto("SELECT LIST(FONTE_STN) FROM FONTE_STN WHERE DB = 1"), "1.111");
+    // 2024: the refused purge deletes nothing and the edition is written all the same
+    Cliente(2, "2024", "GO");
+    Stn(2, "1.111");
+    EXPECT_EQ(Atualizar(2), 0) << m_ultimosErros.toStdString();
+    EXPECT_EQ(m_dialogos->Count(), 1);
+    EXPECT_EQ(Contar("FONTE_STN", 2), 268);
+    EXPECT_EQ(Contar("FONTE_STN", 2, "AND FONTE_STN = '1.111'"), 1);
 }
 
 TEST_F(StnTest, AStoredCodeIsRenamedInPlaceAndKeepsItsExplanationWhereTheEditionGivesNone) {
