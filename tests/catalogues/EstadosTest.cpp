@@ -490,6 +490,19 @@ TEST_F(EstadosTest, ExercisesNoBranchNamesWriteNothing) {
     EXPECT_EQ(m_dialogos->Count(), 0);
 }
 
+TEST_F(EstadosTest, PbUpTo2021WritesItsTwoSourceGroupsWithTheirTypes) {
+    int db = 1;
+    for (const char *ano : {"2018", "2021"}) {
+        SCOPED_TRACE(ano);
+        EXPECT_EQ(Semear("PB", ano, db), 0) << m_ultimosErros.toStdString();
+        EXPECT_EQ(Texto("SELECT LIST(FONGRUPO || '|' || FONTIPO || '|' || FONGRUPODESC || '|', ';') FROM "
+                        "(SELECT * FROM FONGRUPO WHERE DB = :DB ORDER BY FONGRUPO)",
+                        {{"DB", db}}),
+                  "1|1|Recursos do Exercício Corrente |;2|91|Recursos de Exercícios Anteriores|");
+        ++db;
+    }
+}
+
 TEST_F(EstadosTest, GuardsThatLookForSeveralCodesOrTexts) {
     // TO 2025: the groups are written again while either 546 or 804 is missing
     Cliente(1, "2025", "TO");
@@ -883,6 +896,16 @@ TEST_F(EstadosTest, ADatabaseSeededForTheExerciseBeforeGetsOnlyWhatItsGuardsLetT
         {"SE", "2022", "2023", {}, {{"FONRO", "16593220"}}, {{"FONRO", 36}}},
         // RR 2026: the source-group probe looks for 863, which only that list writes
         {"RR", "2025", "2026", {}, {{"FONGRUPO", "863"}}, {}},
+        // CE 2023: its sentinels 803 and 1502000000 are new; the 14 groups and 11 details (and their
+        // previous-exercise rows) of 2023 are added
+        {"CE", "2022", "2023", {}, {{"FONGRUPO", "803"}, {"FONRO", "1502000000"}}, {{"FONGRUPO", 14}, {"FONRO", 22}}},
+        // RN 2024: 721 is new, so the groups of 2024 come; the complements are those of 2023 again
+        {"RN", "2023", "2024", {"FONINDUSO", "FONCODIGO"}, {{"FONGRUPO", "721"}}, {{"FONGRUPO", 4}}},
+        // RR and PB 2023: 605 is new; the detail 0 and the link groups are written with the same texts
+        {"RR", "2022", "2023", {"FONINDUSO", "FONRO", "VINGRUPO", "VINCODIGO"}, {{"FONGRUPO", "605"}},
+         {{"FONGRUPO", 8}, {"FONCODIGO", 2}}},
+        {"PB", "2022", "2023", {"FONINDUSO", "FONRO", "VINGRUPO", "VINCODIGO"}, {{"FONGRUPO", "605"}},
+         {{"FONGRUPO", 3}, {"FONCODIGO", 2}}},
     };
     for (const TCasoPassagem &c : casos) {
         SCOPED_TRACE(std::string(c.UF) + " " + c.Antes + " > " + c.Depois);
@@ -966,6 +989,16 @@ TEST_F(EstadosTest, StepsWhoseSentinelTheirListDoesNotWriteRunAtEveryCall) {
         {"RN", "2025", "FONCODIGO", "0000", "Não se aplica", false},
         // RR 2024: no 3140 before 2025
         {"RR", "2024", "FONCODIGO", "0000", "Não se aplica", true},
+        // RR: no guard up to 2021; 3140 is written from 2025
+        {"RR", "2021", "FONGRUPO", "112", "Transferências do FUNDEB 70%", true},
+        {"RR", "2025", "FONCODIGO", "0000", "Não se aplica", false},
+        // PB: no guard in 2022; 605 is written in 2023; 863 and 1072 only from 2026
+        {"PB", "2022", "FONCODIGO", "0000", "Recursos Ordinários", true},
+        {"PB", "2023", "FONCODIGO", "0000", "Não se Aplica", false},
+        {"PB", "2025", "FONGRUPO", "500", "Recursos não Vinculados de Impostos", true},
+        {"PB", "2025", "FONCODIGO", "0000", "Não se Aplica", true},
+        {"PB", "2026", "FONGRUPO", "500", "Recursos não Vinculados de Impostos", false},
+        {"PB", "2026", "FONCODIGO", "0000", "Não se Aplica", false},
         // BA: the groups until 605 (2023), 605, 704 and 546 (2024: 546 comes in 2026); the details
         // at every run
         {"BA", "2023", "FONGRUPO", "502", "Recursos não vinculados da compensação de impostos", false},

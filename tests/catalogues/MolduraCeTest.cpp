@@ -38,6 +38,22 @@ TEST_F(CeTest, Exercise2019EndsWithTheLegislativeNamesAndItsSourceDetails) {
     }
 }
 
+TEST_F(CeTest, Exercise2019WritesItsLinkGroupsAndCodesAgainAtEveryRunButNotItsSourceDetails) {
+    // the link steps look for group 116 and code (116, 040), which CE never writes; the details look
+    // for 1990000003, the last of their own list
+    EXPECT_EQ(Semear("CE", "2019"), 0) << m_ultimosErros.toStdString();
+    m_admin->ExecSQL("UPDATE VINGRUPO SET VINGRUPONOME = 'mudado' WHERE VINGRUPO = '001'");
+    m_admin->ExecSQL("UPDATE VINCODIGO SET VINCODIGONOME = 'mudado' WHERE VINGRUPO = '410' AND VINCODIGO = '131'");
+    m_admin->ExecSQL("UPDATE FONRO SET DESCRICAO = 'mudado' WHERE FONRO = 1001000000");
+    EXPECT_EQ(Semear("CE", "2019"), 0) << m_ultimosErros.toStdString();
+    EXPECT_EQ(Texto("SELECT VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO = '001'"), "Recursos Ordinários");
+    EXPECT_EQ(Texto("SELECT VINCODIGONOME FROM VINCODIGO WHERE VINGRUPO = '410' AND VINCODIGO = '131'"),
+              "Recursos vinculados ao RPPS - Plano Previdenciário - Poder Executivo Municipal");
+    EXPECT_EQ(Texto("SELECT DESCRICAO FROM FONRO WHERE FONRO = 1001000000"), "mudado");
+    EXPECT_EQ(Contar("VINGRUPO"), 45);
+    EXPECT_EQ(Contar("VINCODIGO"), 49);
+}
+
 TEST_F(CeTest, RowsPerBranchAndExercise) {
     struct TCaso {
         const char *ano;
