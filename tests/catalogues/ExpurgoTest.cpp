@@ -123,6 +123,40 @@ TEST_F(ExpurgoTest, Pi2018GoesOnWhenTheDatabaseRefusesToDeleteTheLinkCodes) {
     EXPECT_EQ(m_dialogos->Last().Kind, TMsgDlgType::mtInformation);
 }
 
+TEST_F(ExpurgoTest, MgUpTo2022GoesOnWhenTheDatabaseRefusesToDeleteTheLinkCodes) {
+    // MG up to 2022 deletes the unused link codes (only the default ones while the group 088 has no
+    // code) and goes on whatever that delete meets: the database refuses to delete 881.000, so the
+    // purge deletes none, and the source groups and the binding groups follow all the same.
+    m_admin->ExecDirect("CREATE EXCEPTION E_APAGA_TESTE 'Exclusao recusada pelo teste'");
+    m_admin->ExecDirect("CREATE TRIGGER T_APAGA_TESTE FOR VINCODIGO ACTIVE BEFORE DELETE POSITION 10 AS "
+                        "BEGIN IF (OLD.VINGRUPO = '881') THEN EXCEPTION E_APAGA_TESTE; END");
+    m_admin->ExecDirect("GRANT USAGE ON EXCEPTION E_APAGA_TESTE TO BHOWJXT7");
+    struct TCaso {
+        const char *ano;
+        bool grupo088; // a non-default code of 088: every unused link code is deleted
+        int gruposLista;
+    };
+    const TCaso casos[] = {{"2019", false, 38}, {"2020", false, 40}, {"2021", true, 47}, {"2022", true, 75}};
+    int db = 1;
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.ano);
+        Cliente(db, c.ano, "MG");
+        Vinculo(db, "880", "000");
+        Vinculo(db, "881", "000");
+        if (c.grupo088)
+            Vinculo(db, "088", "001", "N");
+        const int dialogos = m_dialogos->Count();
+        Semear("MG", c.ano, db);
+        EXPECT_EQ(m_dialogos->Count(), dialogos) << m_ultimosErros.toStdString();
+        EXPECT_EQ(Contar("VINCODIGO", db, "AND VINGRUPO IN ('880', '881')"), 2);
+        EXPECT_EQ(Contar("VINCODIGO", db, "AND VINGRUPO = '088' AND VINCODIGO = '001'"), c.grupo088 ? 1 : 0);
+        EXPECT_EQ(Contar("VINGRUPO", db), c.gruposLista + 2);
+        EXPECT_EQ(Codigos("FONGRUPO", db).size(), 16);
+        EXPECT_EQ(Codigos("FONINDUSO", db).size(), 5);
+        ++db;
+    }
+}
+
 TEST_F(ExpurgoTest, Pi2019WritesItsListOnEveryRunWithoutDuplicatingACode) {
     Cliente(1, "2019", "PI");
     Grupo(1, "001");
