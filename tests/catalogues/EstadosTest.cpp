@@ -283,10 +283,10 @@ const TCasoEstado kCasos[] = {
      {0, 2, 0, 0, 30, 67},
      {{"FONRO", "135000099", "Outras Aplicações"},
       {"FONCODIGO", "34", "Transferências Fundo a Fundo de Recursos do SUS"}}},
-    // MA 2021: the groups and sources of 2020 and the details the court's table quotes
+    // MA 2021: the groups and sources of 2020 and the details the court's table names
     {"MA",
      "2021",
-     {0, 2, 0, 0, 30, 6},
+     {0, 2, 0, 0, 30, 8},
      {{"FONRO", "1118", "Transferências do FUNDEB 70% – Complementação da União - VAAT"},
       {"FONRO", "1001", "Recursos Ordinários - Recursos do Exercício Corrente"},
       {"FONRO", "2979", "Outros recursos extraorçamentários"},
@@ -785,6 +785,11 @@ TEST_F(EstadosTest, CodesOfLaterExercisesAreWrittenOnlyFromTheirExercise) {
         {"MA", "2025", "FONGRUPO", "763", true},
         {"MA", "2025", "FONGRUPO", "804", true},
         {"MA", "2025", "FONGRUPO", "863", false},
+        // MA 2021: the details that bound the current and the earlier exercises' ranges
+        {"MA", "2021", "FONRO", "1001", true},
+        {"MA", "2021", "FONRO", "1992", true},
+        {"MA", "2021", "FONRO", "2001", true},
+        {"MA", "2021", "FONRO", "2990", true},
         // GO: 87 from 2023, 49 from 2025
         {"GO", "2022", "FONCODIGO", "87", false},
         {"GO", "2023", "FONCODIGO", "87", true},
