@@ -586,6 +586,34 @@ TEST_F(EstadosTest, MaranhaoGuardsOnADetailsTextCompareTheWholeTextInAnyLetterCa
     }
 }
 
+TEST_F(EstadosTest, Maranhao2019IsHeldBackBySource35NamingThePreSalBonusInAnyLetterCase) {
+    // the text of the source 35 must contain the Pré-Sal bonus, in small or capital letters alike
+    struct TCaso {
+        const char *descricao;
+        bool escrita; // the list was written (its five groups); else left alone
+    };
+    const TCaso casos[] = {
+        {"Cessão Onerosa do Bônus de Assinatura do Pré-Sal", false},
+        {"RECURSOS DA CESSÃO ONEROSA DO BÔNUS DE ASSINATURA DO PRÉ-SAL (2019)", false},
+        {"cessão onerosa do bônus de assinatura do pré-sal", false},
+        {"Cessão Onerosa do Pré-Sal", true},
+    };
+    int db = 1;
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.descricao);
+        Cliente(db, "2019", "MA");
+        InserirLinha(*m_admin, "FONCODIGO",
+                     {{"DB", db},
+                      {"PK_FONCODIGO", 0},
+                      {"FONCODIGO", "35"},
+                      {"FONCODIGODESC", QString::fromUtf8(c.descricao)}});
+        EXPECT_EQ(Semear("MA", "2019", db), 0) << m_ultimosErros.toStdString();
+        EXPECT_EQ(Contar("FONGRUPO", db), c.escrita ? 5 : 0);
+        EXPECT_EQ(Contar("FONCODIGO", db), c.escrita ? 29 : 1);
+        ++db;
+    }
+}
+
 TEST_F(EstadosTest, SpKeepsThePreviousNamesOnceAndPicksTheFundebCodesByWhatTheTableHolds) {
     Cliente(1, "2023", "SP");
     InserirLinha(*m_admin, "VINGRUPO",
