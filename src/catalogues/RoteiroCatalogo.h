@@ -31,7 +31,8 @@
 //   recodifica T N [tipo]      rewrites each code of T as its integer value with at least N digits
 //                              (FONGRUPO: an empty FONTIPO becomes `tipo`)
 //   nome_anterior              keeps the link names in NOME_ANT where none is kept
-//   realinha_contas            gives each bank account the one source of its detail rows
+//   realinha_contas            gives each bank account, column by column, the one source its detail
+//                              rows hold where its own is not among theirs
 //   aviso "texto"              an information notice to the user
 //   fim
 // The columns of a row are the writer's arguments in order (see TGravadoresCatalogo); missing

@@ -220,6 +220,7 @@ int TManutencaoCatalogo::RealinharContas() {
         QString Conta;
         QVector<QVariant> Fonte; // FONGRUPO, FONCODIGO, FONRO
     };
+    static const char *const kColunas[3] = {"FONGRUPO", "FONCODIGO", "FONRO"};
     QList<TConta> contas;
     c.ForEachRow(
         QStringLiteral("SELECT PK_DESCON, CONTA, FONGRUPO, FONCODIGO, FONRO FROM DESCON") +
@@ -228,42 +229,64 @@ int TManutencaoCatalogo::RealinharContas() {
         [&](QVector<QVariant> &l) {
             contas.append({l[0], l[1].toString(), {l[2], l[3], l[4]}});
         });
-    auto texto = [](const QVector<QVariant> &f) {
-        return f[0].toString().trimmed() + QLatin1Char('|') + f[1].toString().trimmed() + QLatin1Char('|') +
-               f[2].toString().trimmed();
-    };
+    auto texto = [](const QVariant &v) { return v.toString().trimmed(); };
     int realinhadas = 0;
     for (const TConta &conta : contas) {
         QVariantMap p = m_g.ParamsDB();
         p.insert(QStringLiteral("CONTA"), conta.Conta);
-        QList<QVector<QVariant>> fontes;
-        QSet<QString> vistas;
+        QList<QVector<QVariant>> detalhes;
         c.ForEachRow(
-            QStringLiteral(
-                "SELECT DISTINCT FONGRUPO, FONCODIGO, FONRO FROM DESCON_DETALHE WHERE CONTA = :CONTA") +
+            QStringLiteral("SELECT FONGRUPO, FONCODIGO, FONRO FROM DESCON_DETALHE WHERE CONTA = :CONTA") +
                 m_g.Filtro("AND"),
-            p, [](const QList<TDbColumn> &) {},
-            [&](QVector<QVariant> &l) {
-                if (!vistas.contains(texto(l))) {
-                    vistas.insert(texto(l));
-                    fontes.append(l);
-                }
-            });
-        // an account without details, or whose source is one of its details', is left as it is
-        if (fontes.isEmpty() || vistas.contains(texto(conta.Fonte)))
+            p, [](const QList<TDbColumn> &) {}, [&](QVector<QVariant> &l) { detalhes.append(l); });
+        // an account without details is left as it is
+        if (detalhes.isEmpty())
             continue;
-        if (fontes.size() > 1) {
+        // Each column on its own: taken from the details when the account's value is not among the
+        // values its details hold there. A column the account or one of its details leaves empty
+        // cannot be told apart and stays.
+        QStringList sets;
+        QVariantMap valores{{QStringLiteral("PK"), conta.Pk}};
+        bool divergem = false;
+        for (int k = 0; k < 3; ++k) {
+            if (conta.Fonte[k].isNull())
+                continue;
+            bool vazio = false;
+            QSet<QString> deles;
+            QVariant primeiro;
+            for (const QVector<QVariant> &d : detalhes) {
+                if (d[k].isNull()) {
+                    vazio = true;
+                    break;
+                }
+                deles.insert(texto(d[k]));
+                if (!primeiro.isValid())
+                    primeiro = d[k];
+            }
+            if (vazio || deles.contains(texto(conta.Fonte[k])))
+                continue;
+            if (deles.size() > 1) {
+                divergem = true;
+                continue;
+            }
+            const QString coluna = QString::fromLatin1(kColunas[k]);
+            sets << coluna + QStringLiteral(" = :") + coluna;
+            valores.insert(coluna, primeiro);
+        }
+        if (divergem) {
+            QSet<QString> fontes;
+            for (const QVector<QVariant> &d : detalhes)
+                fontes.insert(texto(d[0]) + QLatin1Char('|') + texto(d[1]) + QLatin1Char('|') + texto(d[2]));
             m_g.Reportar(QStringLiteral("DESCON"), conta.Conta,
                          QStringLiteral("conta não realinhada: seus detalhes têm %1 fontes diferentes")
                              .arg(fontes.size()));
             continue;
         }
-        c.ExecSQL(QStringLiteral(
-                      "UPDATE DESCON SET FONGRUPO = :G, FONCODIGO = :C, FONRO = :R WHERE PK_DESCON = :PK"),
-                  {{QStringLiteral("G"), fontes[0][0]},
-                   {QStringLiteral("C"), fontes[0][1]},
-                   {QStringLiteral("R"), fontes[0][2]},
-                   {QStringLiteral("PK"), conta.Pk}});
+        if (sets.isEmpty())
+            continue;
+        c.ExecSQL(QStringLiteral("UPDATE DESCON SET ") + sets.join(QStringLiteral(", ")) +
+                      QStringLiteral(" WHERE PK_DESCON = :PK"),
+                  valores);
         ++realinhadas;
     }
     return realinhadas;

@@ -29,8 +29,10 @@ public:
     int Recodificar(const QString &catalogo, int digitos, const QString &tipoVazio = {});
     // Keeps the link groups' and codes' names in NOME_ANT where none is kept yet.
     void GuardarNomesAnteriores();
-    // Puts into each account (DESCON) whose source is not among its detail rows the source of those
-    // rows, when they all carry one and the same; accounts whose details disagree are reported.
+    // Puts into each source column of an account (DESCON: group, code, detail) whose value is not
+    // among the values its detail rows hold in that column the value of those rows, when they all
+    // hold one and the same; a column left empty by the account or by one of its details stays, and
+    // accounts whose details disagree on a column to be taken are reported and left as they are.
     int RealinharContas();
 
 private:

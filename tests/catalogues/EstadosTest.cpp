@@ -283,10 +283,10 @@ const TCasoEstado kCasos[] = {
      {0, 2, 0, 0, 30, 67},
      {{"FONRO", "135000099", "Outras Aplicações"},
       {"FONCODIGO", "34", "Transferências Fundo a Fundo de Recursos do SUS"}}},
-    // MA 2021: the groups and sources of 2020 and the details the court's table quotes
+    // MA 2021: the groups and sources of 2020 and the details the court's table names
     {"MA",
      "2021",
-     {0, 2, 0, 0, 30, 6},
+     {0, 2, 0, 0, 30, 8},
      {{"FONRO", "1118", "Transferências do FUNDEB 70% – Complementação da União - VAAT"},
       {"FONRO", "1001", "Recursos Ordinários - Recursos do Exercício Corrente"},
       {"FONRO", "2979", "Outros recursos extraorçamentários"},
@@ -600,6 +600,34 @@ TEST_F(EstadosTest, MaranhaoGuardsOnADetailsTextCompareTheWholeTextInAnyLetterCa
     }
 }
 
+TEST_F(EstadosTest, Maranhao2019IsHeldBackBySource35NamingThePreSalBonusInAnyLetterCase) {
+    // the text of the source 35 must contain the Pré-Sal bonus, in small or capital letters alike
+    struct TCaso {
+        const char *descricao;
+        bool escrita; // the list was written (its five groups); else left alone
+    };
+    const TCaso casos[] = {
+        {"Cessão Onerosa do Bônus de Assinatura do Pré-Sal", false},
+        {"RECURSOS DA CESSÃO ONEROSA DO BÔNUS DE ASSINATURA DO PRÉ-SAL (2019)", false},
+        {"cessão onerosa do bônus de assinatura do pré-sal", false},
+        {"Cessão Onerosa do Pré-Sal", true},
+    };
+    int db = 1;
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.descricao);
+        Cliente(db, "2019", "MA");
+        InserirLinha(*m_admin, "FONCODIGO",
+                     {{"DB", db},
+                      {"PK_FONCODIGO", 0},
+                      {"FONCODIGO", "35"},
+                      {"FONCODIGODESC", QString::fromUtf8(c.descricao)}});
+        EXPECT_EQ(Semear("MA", "2019", db), 0) << m_ultimosErros.toStdString();
+        EXPECT_EQ(Contar("FONGRUPO", db), c.escrita ? 5 : 0);
+        EXPECT_EQ(Contar("FONCODIGO", db), c.escrita ? 29 : 1);
+        ++db;
+    }
+}
+
 TEST_F(EstadosTest, SpKeepsThePreviousNamesOnceAndPicksTheFundebCodesByWhatTheTableHolds) {
     Cliente(1, "2023", "SP");
     InserirLinha(*m_admin, "VINGRUPO",
@@ -799,6 +827,11 @@ TEST_F(EstadosTest, CodesOfLaterExercisesAreWrittenOnlyFromTheirExercise) {
         {"MA", "2025", "FONGRUPO", "763", true},
         {"MA", "2025", "FONGRUPO", "804", true},
         {"MA", "2025", "FONGRUPO", "863", false},
+        // MA 2021: the details that bound the current and the earlier exercises' ranges
+        {"MA", "2021", "FONRO", "1001", true},
+        {"MA", "2021", "FONRO", "1992", true},
+        {"MA", "2021", "FONRO", "2001", true},
+        {"MA", "2021", "FONRO", "2990", true},
         // GO: 87 from 2023, 49 from 2025
         {"GO", "2022", "FONCODIGO", "87", false},
         {"GO", "2023", "FONCODIGO", "87", true},

@@ -2,6 +2,9 @@
 // within the validator's entity; the codes kept are reported; a block is all or nothing.
 #include "CatalogosFixture.h"
 
+#include <array>
+#include <vector>
+
 namespace {
 
 class ExpurgoTest : public TCatalogosFixture {
@@ -310,6 +313,54 @@ TEST_F(RealinhamentoTest, Ma2018RealignsAccountsWhoseDetailsAgreeAndReportsTheOt
     EXPECT_EQ(Codigos("FONGRUPO", 1), QStringList({"1", "2", "3", "6", "9"}));
     EXPECT_EQ(Contar("FONCODIGO"), 25);
     EXPECT_EQ(Contar("FONRO"), 27);
+}
+
+TEST_F(RealinhamentoTest, Ma2018RealignsEachSourceColumnOnItsOwn) {
+    // group, code and detail are each compared with the values the account's detail rows hold in that
+    // column; a column is taken from the details only when its value is not among theirs, and a column
+    // that holds nothing, in the account or in one of its details, is left as it is
+    struct TCaso {
+        const char *conta;
+        QVariant grupo, codigo, fonro;                 // the account
+        std::vector<std::array<QVariant, 3>> detalhes; // its detail rows
+        const char *depois;                            // group/code/detail after, "-" for nothing
+    };
+    const TCaso casos[] = {
+        // the detail alone differs from the one of both details: only it is taken
+        {"D", "1", "00", 5, {{"1", "00", 0}, {"2", "00", 0}}, "1/00/0"},
+        // each value is among the details' values: the account stays
+        {"E", "1", "00", 0, {{"1", "00", 5}, {"2", "01", 0}}, "1/00/0"},
+        // the details hold no detail: the account keeps its own
+        {"F", "9", "99", 99, {{"1", "00", QVariant()}}, "1/00/99"},
+        // the account holds no detail: it gets none
+        {"G", "1", "99", QVariant(), {{"1", "00", 0}}, "1/00/-"},
+    };
+    Cliente(1, "2018", "MA");
+    for (const TCaso &c : casos) {
+        InserirLinha(*m_admin, "DESCON",
+                     {{"DB", 1},
+                      {"PK_DESCON", ++m_pk},
+                      {"CONTA", c.conta},
+                      {"FONGRUPO", c.grupo},
+                      {"FONCODIGO", c.codigo},
+                      {"FONRO", c.fonro}});
+        for (const auto &d : c.detalhes)
+            InserirLinha(*m_admin, "DESCON_DETALHE",
+                         {{"DB", 1},
+                          {"PK_DESCON_DETALHE", ++m_pk},
+                          {"CONTA", c.conta},
+                          {"FONGRUPO", d[0]},
+                          {"FONCODIGO", d[1]},
+                          {"FONRO", d[2]}});
+    }
+    EXPECT_EQ(Semear("MA", "2018"), 0) << m_ultimosErros.toStdString();
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.conta);
+        EXPECT_EQ(Texto("SELECT COALESCE(FONGRUPO, '-') || '/' || COALESCE(FONCODIGO, '-') || '/' || "
+                        "COALESCE(FONRO, '-') FROM DESCON WHERE CONTA = :C",
+                        {{"C", c.conta}}),
+                  QString::fromLatin1(c.depois));
+    }
 }
 
 TEST_F(RealinhamentoTest, AFailingStatementOfTheRealignmentUndoesTheWholeBlock) {
