@@ -518,6 +518,19 @@ TEST_F(EstadosTest, GuardsThatLookForSeveralCodesOrTexts) {
     EXPECT_EQ(Semear("TO", "2025", 1), 0);
     EXPECT_EQ(Texto("SELECT FONGRUPODESC FROM FONGRUPO WHERE FONGRUPO = '500' AND DB = 1"), "mudado");
 
+    // TO 2025: the source markers are written again while any of 3130, 2301 and 5001 is missing
+    Cliente(8, "2025", "TO");
+    for (const char *codigo : {"3130", "2301"})
+        InserirLinha(*m_admin, "FONCODIGO",
+                     {{"DB", 8}, {"PK_FONCODIGO", 0}, {"FONCODIGO", codigo}, {"FONCODIGODESC", "x"}});
+    EXPECT_EQ(Semear("TO", "2025", 8), 0);
+    EXPECT_EQ(Contar("FONCODIGO", 8), 59);
+    EXPECT_EQ(Texto("SELECT FONCODIGODESC FROM FONCODIGO WHERE FONCODIGO = '3130' AND DB = 8"),
+              "Identificação das Transferências da União decorrentes de emendas parlamentares de comissão.");
+    m_admin->ExecSQL("UPDATE FONCODIGO SET FONCODIGODESC = 'mudado' WHERE FONCODIGO = '0000' AND DB = 8");
+    EXPECT_EQ(Semear("TO", "2025", 8), 0);
+    EXPECT_EQ(Texto("SELECT FONCODIGODESC FROM FONCODIGO WHERE FONCODIGO = '0000' AND DB = 8"), "mudado");
+
     // MA 2022: the sentinel counts only with "FINANCEIRA" in its text, in any case
     Cliente(2, "2022", "MA");
     InserirLinha(*m_admin, "FONGRUPO",
