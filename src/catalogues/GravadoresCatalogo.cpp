@@ -108,13 +108,20 @@ long long TGravadoresCatalogo::Contar(const QString &tabela, const QString &colu
             .toLongLong();
     QVariantMap p = ParamsDB();
     QStringList marcas;
+    // "#N": the column read as a number; a text that is not a number matches none
+    const bool numerico = !valores.isEmpty() && valores[0].startsWith(QLatin1Char('#'));
     for (int k = 0; k < valores.size(); ++k) {
         marcas << QStringLiteral(":V%1").arg(k);
-        p.insert(QStringLiteral("V%1").arg(k), valores[k]);
+        p.insert(QStringLiteral("V%1").arg(k),
+                 numerico ? QVariant(valores[k].mid(1).toLongLong()) : QVariant(valores[k]));
     }
+    const QString expressao =
+        numerico ? QStringLiteral("CASE WHEN TRIM(%1) SIMILAR TO '[0-9]{1,18}' THEN CAST(TRIM(%1) AS BIGINT) END")
+                       .arg(coluna)
+                 : coluna;
     return m_conexao
         .ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 IN (%3)")
-                               .arg(tabela, coluna, marcas.join(", ")) +
+                               .arg(tabela, expressao, marcas.join(", ")) +
                            Filtro("AND"),
                        p)
         .toLongLong();

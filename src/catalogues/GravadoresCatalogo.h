@@ -43,7 +43,9 @@ public:
     // description ("~PATTERN": its upper-cased description LIKE the pattern; "*Pattern": its description
     // as stored LIKE the pattern; "^TEXT": its upper-cased description equal to the text).
     bool Existe(const QString &tabela, const QString &codigo, const QString &codigo2 = {}) const;
-    // The rows of a catalogue (within the entity), or those whose `coluna` holds one of `valores`.
+    // The rows of a catalogue (within the entity), or those whose `coluna` holds one of `valores`
+    // (values written "#N": those whose `coluna` reads as one of the numbers; a text that is not a
+    // number matches none).
     long long Contar(const QString &tabela, const QString &coluna = {},
                      const QStringList &valores = {}) const;
 

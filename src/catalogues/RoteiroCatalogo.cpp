@@ -6,6 +6,7 @@
 #include "platform/Errors.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 const QStringList &TRoteiroCatalogo::Tabelas() {
     static const QStringList t{
@@ -124,6 +125,13 @@ TRoteiroCatalogo TRoteiroCatalogo::Ler(const QString &texto, const QString &nome
         } else if (cmd == QLatin1String("se_nenhum")) {
             if (p.size() < 3 || !Tabelas().contains(p[0].Texto) || !colunas.contains(p[1].Texto))
                 Falhar(nome, n + 1, QStringLiteral("condição inválida"));
+            // numbers (#N) all or none
+            static const QRegularExpression numero(QStringLiteral("^#[0-9]{1,18}$"));
+            const bool numerico = p[2].Texto.startsWith(QLatin1Char('#'));
+            for (int k = 2; k < p.size(); ++k)
+                if (p[k].Texto.startsWith(QLatin1Char('#')) != numerico ||
+                    (numerico && !numero.match(p[k].Texto).hasMatch()))
+                    Falhar(nome, n + 1, QStringLiteral("condição inválida"));
             i.Tipo = TInstrucaoRoteiro::SeNenhum;
             abrir();
         } else if (cmd == QLatin1String("senao")) {

@@ -20,6 +20,8 @@
 //                              code is its description, as in se_ausente)
 //   se_vazia T                 the same, when table T holds no row at all (within the entity)
 //   se_nenhum T COLUNA V...    the same, when no row of T has one of those values in that column
+//                              (values written #N: no row whose column reads as one of the numbers,
+//                              "01" being 1; a text that is not a number matches none)
 //   senao                      the instructions up to `fim` run when the condition did not hold
 //   anteriores                 one FONRO row per each of the five previous exercises
 //   atomico                    the whole list is all or nothing: a refused row undoes it

@@ -1119,6 +1119,32 @@ TEST_F(EstadosTest, MsSourcesOf2020And2021FollowTheirOwnProbes) {
     }
 }
 
+TEST_F(EstadosTest, MsGroupsAreHeldBackByAnyGroupWhoseCodeReadsAsTheNumberOneOrTwo) {
+    // 2019 to 2022 the groups 1 and 2 are written only while no group's code reads as the number 1 or
+    // 2: "01" and "002" hold them back too; a code that is no number ("1A") matches nothing
+    struct TCaso {
+        std::vector<const char *> grupos; // stored before the run
+        long long depois;                 // FONGRUPO rows after it
+    };
+    const TCaso casos[] = {
+        {{"01"}, 1},
+        {{"002", "500"}, 2},
+        {{"2"}, 1},
+        {{"1A", "12"}, 4},
+    };
+    int db = 1;
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(std::string(c.grupos[0]));
+        Cliente(db, "2020", "MS");
+        for (const char *g : c.grupos)
+            InserirLinha(*m_admin, "FONGRUPO", {{"DB", db}, {"PK_FONGRUPO", 0}, {"FONGRUPO", g}});
+        EXPECT_EQ(Semear("MS", "2020", db), 0) << m_ultimosErros.toStdString();
+        EXPECT_EQ(Contar("FONGRUPO", db), c.depois);
+        EXPECT_EQ(Contar("FONCODIGO", db), 61);
+        ++db;
+    }
+}
+
 TEST_F(EstadosTest, RowsAlreadyStoredKeepTheirKeysAndTakeTheListsTexts) {
     // RN 2019 on a database with some link groups but not 116: those are renamed in place, the
     // missing ones added

@@ -142,7 +142,9 @@ TEST(RoteiroCatalogoTest, MalformedListsAreRefusedWithTheirLine) {
                            "tabela FONRO\nlinha \"1\n",
                            "tabela FONRO\nse_ausente FONRO 1\n",
                            "fim\n",
-                           "tabela FONRO\napaga \"1\"\n"};
+                           "tabela FONRO\napaga \"1\"\n",
+                           "se_nenhum FONGRUPO FONGRUPO #1 2\nfim\n",
+                           "se_nenhum FONGRUPO FONGRUPO #1A\nfim\n"};
     for (const char *r : ruins) {
         SCOPED_TRACE(r);
         EXPECT_THROW(TRoteiroCatalogo::Ler(QString::fromUtf8(r), "x"), EZuvError);
