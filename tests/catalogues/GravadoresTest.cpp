@@ -91,6 +91,15 @@ TEST_P(GravadoresTest, AnotherEntitysRowIsNeitherFoundNorChanged) {
     EXPECT_EQ(Texto("SELECT DESCRICAO FROM FONINDUSO WHERE DB = 1"), "Recursos do Exercício Corrente");
 }
 
+TEST_P(GravadoresTest, CountsByNumberReadTheCodesAsNumbersAndSkipTheOthers) {
+    for (const char *g : {"01", " 2", "1A", "500", "12"})
+        InserirLinha(*m_admin, "FONGRUPO", {{"DB", 1}, {"PK_FONGRUPO", 0}, {"FONGRUPO", g}});
+    TGravadoresCatalogo g = Gravadores(1);
+    EXPECT_EQ(g.Contar("FONGRUPO", "FONGRUPO", {"#1", "#2"}), 2);
+    EXPECT_EQ(g.Contar("FONGRUPO", "FONGRUPO", {"1", "2"}), 0);
+    EXPECT_EQ(g.Contar("FONGRUPO", "FONGRUPO", {"#500"}), 1);
+}
+
 TEST_P(GravadoresTest, ARefusedRowIsReportedAndUndoneAloneTheOthersStay) {
     Recusar("FONRO", "NEW.FONRO = 1111000000");
     TTransacaoEscopo tx(*m_admin);
