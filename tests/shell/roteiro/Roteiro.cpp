@@ -1575,6 +1575,20 @@ private:
         return true;
     }
 
+    // The configuration screen's grid of that name once the screen is shown with the grid's model,
+    // its page made the current one; null before.
+    static QTableView *GradeDaConfig(const QString &grade) {
+        QWidget *w = Janela(QStringLiteral("FrmConfig"));
+        auto *abas = w && w->isVisible() ? w->findChild<QTabWidget *>(QStringLiteral("RzPageControl1")) : nullptr;
+        auto *g = w ? w->findChild<QTableView *>(grade) : nullptr;
+        if (!abas || !g || !g->model())
+            return nullptr;
+        for (int i = 0; i < abas->count(); ++i)
+            if (abas->widget(i)->isAncestorOf(g))
+                abas->setCurrentIndex(i);
+        return g;
+    }
+
     // "&Alterar" of a register window once its grid has rows.
     TPasso PassoAlterar(const QString &nome, const QString &janela) {
         return {nome,
@@ -2063,14 +2077,9 @@ private:
              5000},
             {QStringLiteral("extras, Configurar Automático"),
              [this, config] {
-                 QWidget *w = Janela(config);
-                 auto *abas = w && w->isVisible() ? w->findChild<QTabWidget *>(QStringLiteral("RzPageControl1")) : nullptr;
-                 auto *g = w ? w->findChild<QTableView *>(QStringLiteral("DBGrid4")) : nullptr;
-                 if (!abas || !g || !g->model() || g->model()->rowCount() == 0)
+                 QTableView *g = GradeDaConfig(QStringLiteral("DBGrid4"));
+                 if (!g || g->model()->rowCount() == 0)
                      return false;
-                 for (int i = 0; i < abas->count(); ++i)
-                     if (abas->widget(i)->isAncestorOf(g))
-                         abas->setCurrentIndex(i);
                  const int c = Coluna(g, QStringLiteral("Plano PCASP"));
                  QStringList contas;
                  for (int r = 0; r < g->model()->rowCount(); ++r)
@@ -2166,17 +2175,12 @@ private:
             const QString rotulo = teclas[i].second, codigo = codigos.value(i);
             m_passos += {
                 {rotulo,
-                 [this, config, tecla] {
+                 [this, tecla] {
                      if (Visivel<QMessageBox>() || Aberta(QStringLiteral("FrmPesqTipos")))
                          return false;
-                     QWidget *w = Janela(config);
-                     auto *abas = w && w->isVisible() ? w->findChild<QTabWidget *>(QStringLiteral("RzPageControl1")) : nullptr;
-                     auto *g = w ? w->findChild<QTableView *>(QStringLiteral("DBGrid4")) : nullptr;
-                     if (!abas || !g || !g->model())
+                     QTableView *g = GradeDaConfig(QStringLiteral("DBGrid4"));
+                     if (!g)
                          return false;
-                     for (int a = 0; a < abas->count(); ++a)
-                         if (abas->widget(a)->isAncestorOf(g))
-                             abas->setCurrentIndex(a);
                      const int c = Coluna(g, QStringLiteral("Plano PCASP"));
                      const int r = Linha(g, c, QStringLiteral("218910100"));
                      if (r < 0)
@@ -2236,15 +2240,10 @@ private:
             {QStringLiteral("configurações"), [this] { return ClicaNaPrincipal(QStringLiteral("btnEntidades")); },
              5000},
             {QStringLiteral("código acima do limite"),
-             [this, config] {
-                 QWidget *w = Janela(config);
-                 auto *abas = w && w->isVisible() ? w->findChild<QTabWidget *>(QStringLiteral("RzPageControl1")) : nullptr;
-                 auto *g = w ? w->findChild<QTableView *>(QStringLiteral("DBGrid1")) : nullptr;
-                 if (!abas || !g || !g->model() || g->model()->rowCount() == 0)
+             [this] {
+                 QTableView *g = GradeDaConfig(QStringLiteral("DBGrid1"));
+                 if (!g || g->model()->rowCount() == 0)
                      return false;
-                 for (int a = 0; a < abas->count(); ++a)
-                     if (abas->widget(a)->isAncestorOf(g))
-                         abas->setCurrentIndex(a);
                  QAbstractItemModel *m = g->model();
                  const int c = Coluna(g, QStringLiteral("Cod.ZUV")), e = Coluna(g, QStringLiteral("Entidade"));
                  if (c < 0 || e < 0)
