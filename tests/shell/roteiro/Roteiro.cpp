@@ -1589,6 +1589,21 @@ private:
         return g;
     }
 
+    // The configuration screen closed by "Sair", each box it shows meanwhile told under `rotulo`.
+    TPasso PassoFechaConfig(const QString &rotulo) {
+        return {QStringLiteral("configurações fechadas"),
+                [this, rotulo] {
+                    if (Caixa(rotulo) || Aberta(QStringLiteral("FrmPesqTipos")))
+                        return false;
+                    QWidget *w = Janela(QStringLiteral("FrmConfig"));
+                    if (!w || !w->isVisible())
+                        return true;
+                    ClicaNaJanela(QStringLiteral("FrmConfig"), QStringLiteral("BtnSair"));
+                    return false;
+                },
+                10000};
+    }
+
     // "&Alterar" of a register window once its grid has rows.
     TPasso PassoAlterar(const QString &nome, const QString &janela) {
         return {nome,
@@ -2160,7 +2175,6 @@ private:
     }
 
     void MontaConfigTeclas() {
-        const QString config = QStringLiteral("FrmConfig");
         const QStringList codigos = qEnvironmentVariable("ZUVGO_ROTEIRO_CODIGOS").split(u',');
         const QList<QPair<int, QString>> teclas = {{Qt::Key_F3, QStringLiteral("f3")},
                                                   {Qt::Key_F2, QStringLiteral("f2")},
@@ -2216,17 +2230,7 @@ private:
             };
         }
         m_passos += {
-            {QStringLiteral("configurações fechadas"),
-             [this, config] {
-                 if (Caixa(QStringLiteral("teclas caixa")) || Aberta(QStringLiteral("FrmPesqTipos")))
-                     return false;
-                 QWidget *w = Janela(config);
-                 if (!w || !w->isVisible())
-                     return true;
-                 ClicaNaJanela(config, QStringLiteral("BtnSair"));
-                 return false;
-             },
-             10000},
+            PassoFechaConfig(QStringLiteral("teclas caixa")),
         };
         m_passos += PassosSair();
     }
@@ -2234,7 +2238,6 @@ private:
     // The configuration's entities grid: the first entity's court code typed as 100 is refused with
     // the box told, and the grid shows the stored code again; the screen then closed.
     void MontaConfigLimites() {
-        const QString config = QStringLiteral("FrmConfig");
         m_passos = {
             PassoPrincipal(),
             {QStringLiteral("configurações"), [this] { return ClicaNaPrincipal(QStringLiteral("btnEntidades")); },
@@ -2266,17 +2269,7 @@ private:
                  return true;
              },
              5000},
-            {QStringLiteral("configurações fechadas"),
-             [this, config] {
-                 if (Caixa(QStringLiteral("limite caixa")))
-                     return false;
-                 QWidget *w = Janela(config);
-                 if (!w || !w->isVisible())
-                     return true;
-                 ClicaNaJanela(config, QStringLiteral("BtnSair"));
-                 return false;
-             },
-             10000},
+            PassoFechaConfig(QStringLiteral("limite caixa")),
         };
         m_passos += PassosSair();
     }
