@@ -579,3 +579,29 @@ TEST_F(FrmTransmitirColareTest, TheWindowOpensOnTheCurrentYearOnlyWhenTheListHas
 }
 
 } // namespace
+
+namespace {
+
+// The two memos of the "Log de Erros" page show the current row of the latest send's log: once a later
+// send fails nowhere, its log is empty and so are they.
+TEST_F(FrmTransmitirColareTest, TheLogMemosFollowTheLatestSendAndEmptyWithItsLog) {
+    Representar();
+    auto f = Janela(FabricaStub(stub));
+    auto *aba = f->Aba(TLayoutTransmissao::LicitacaoFase1);
+    ASSERT_NE(aba, nullptr);
+    aba->Pagina->Botao("Listar")->click();
+    Clicar(*aba, 2); // the stub's row that fails
+    aba->Pagina->Botao("Transmitir")->click();
+    ASSERT_EQ(f->DM()->cdsLog.RecordCount(), 1);
+    EXPECT_EQ(f->mmoDetalhe->toPlainText(), QString(5000, 'x'));
+    EXPECT_EQ(f->mmoSolucao->toPlainText(), "Verifique.");
+
+    Clicar(*aba, 3);
+    aba->Pagina->Botao("Transmitir")->click();
+    EXPECT_TRUE(f->DM()->cdsLog.Active());
+    EXPECT_EQ(f->DM()->cdsLog.RecordCount(), 0);
+    EXPECT_EQ(f->mmoDetalhe->toPlainText(), "");
+    EXPECT_EQ(f->mmoSolucao->toPlainText(), "");
+}
+
+} // namespace
