@@ -605,3 +605,42 @@ TEST_F(FrmTransmitirColareTest, TheLogMemosFollowTheLatestSendAndEmptyWithItsLog
 }
 
 } // namespace
+
+namespace {
+
+// The official-environment question comes before the month and year check: No ends the send there,
+// with nothing listed; Yes without a year brings the warning "Mes e Ano não podem ser vazios." and ends
+// it too, again without a new listing.
+TEST_F(FrmTransmitirColareTest, TheOfficialQuestionComesBeforeTheMonthAndYearCheck) {
+    Representar();
+    programador = true;
+    ambiente = TColareAmbiente::Oficial;
+    const struct {
+        int resposta;
+        QStringList textos;
+    } casos[] = {{mrNo, {TRegrasTransmissao::kMsgAmbienteOficial}},
+                 {mrYes, {TRegrasTransmissao::kMsgAmbienteOficial, "Mes e Ano não podem ser vazios."}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.resposta);
+        dialogos->Clear();
+        auto f = Janela(FabricaStub(stub));
+        auto *aba = f->Aba(TLayoutTransmissao::LicitacaoFase1);
+        ASSERT_NE(aba, nullptr);
+        aba->Pagina->Botao("Listar")->click();
+        Clicar(*aba, 1);
+        f->cboAno->setCurrentIndex(-1);
+        dialogos->QueueAnswer(c.resposta);
+        aba->Pagina->Botao("Transmitir")->click();
+        QStringList textos;
+        for (const auto &r : dialogos->Registros())
+            textos << r.Text;
+        EXPECT_EQ(textos, c.textos);
+        if (c.textos.size() > 1) {
+            EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtWarning);
+        }
+        EXPECT_TRUE(stub->Transmissoes.empty());
+        EXPECT_EQ(stub->Listagens, QStringList{"202403"}); // the user's own listing only
+    }
+}
+
+} // namespace
