@@ -266,3 +266,26 @@ TEST(RepresentacoesTest, ADoubleClickBelowTheRowsClosesEitherWindowWithOk) {
 }
 
 } // namespace
+
+namespace {
+
+// A double click on a row chooses that row: the choice closes with OK and gives its index.
+TEST(RepresentacoesTest, ADoubleClickOnARowChoosesThatRow) {
+    TDMSessao sessao;
+    sessao.SetUsuarioConectado(TUsuarioQUVA::Create());
+    const TRepresentacoesUsuario l = Lista();
+    TFrmSelecionaRepresentacao escolha;
+    escolha.SetRepresentacoesRef(l);
+    QTimer::singleShot(0, &escolha, [&] {
+        QApplication::processEvents();
+        auto *m = TDataSetTableModel::DoGrid(escolha.grdRepresentacoes);
+        const QPoint segunda = escolha.grdRepresentacoes->visualRect(m->index(1, 1)).center();
+        QTest::mouseDClick(escolha.grdRepresentacoes->viewport(), Qt::LeftButton, {}, segunda);
+        if (escolha.isVisible())
+            escolha.SetModalResult(mrCancel); // the double click did nothing
+    });
+    EXPECT_EQ(escolha.ShowModal(), mrOk);
+    EXPECT_EQ(escolha.GetRepresentacaoSelecionadaIndex(), 1);
+}
+
+} // namespace
