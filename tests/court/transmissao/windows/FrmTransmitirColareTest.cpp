@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -640,6 +641,59 @@ TEST_F(FrmTransmitirColareTest, TheOfficialQuestionComesBeforeTheMonthAndYearChe
         }
         EXPECT_TRUE(stub->Transmissoes.empty());
         EXPECT_EQ(stub->Listagens, QStringList{"202403"}); // the user's own listing only
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A real click on the tick cell of a row other than the current one ticks that row, and a click on
+// another column of a row ticks nothing.
+TEST_F(FrmTransmitirColareTest, AClickOnATickCellTicksThatRowOnly) {
+    auto f = Janela(FabricaStub(stub));
+    auto *aba = f->Aba(TLayoutTransmissao::LicitacaoFase1);
+    ASSERT_NE(aba, nullptr);
+    aba->Pagina->Botao("Listar")->click();
+    QTableView *g = aba->Pagina->grid;
+    g->resize(900, 300);
+    QApplication::processEvents();
+    auto *m = TDataSetTableModel::DoGrid(g);
+    ASSERT_EQ(m->rowCount(), 3);
+    stub->Lista.First();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(m->index(2, m->ColumnOf("ENVIAR"))).center());
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(m->index(1, m->ColumnOf("PROCLIC"))).center());
+    QStringList marcas;
+    for (int r = 0; r < 3; ++r)
+        marcas << Celula(*aba, r, "ENVIAR");
+    EXPECT_EQ(marcas, (QStringList{"N", "N", "S"}));
+}
+
+} // namespace
+
+namespace {
+
+// Typing into a "Doc. contratado" edit keeps digits, ".", "-", "/" and "%" and drops every other key,
+// letters, blanks and characters beyond Latin-1 alike.
+TEST_F(FrmTransmitirColareTest, TypingIntoTheDocumentEditKeepsOnlyItsCharacters) {
+    auto f = Janela([&](TLayoutTransmissao l,
+                        const TContextoLayoutColare &) -> std::unique_ptr<ILayoutTransmissao> {
+        if (l != TLayoutTransmissao::ContratoInicial && l != TLayoutTransmissao::ContratoRescisao)
+            return nullptr;
+        return std::make_unique<TLayoutStub>();
+    });
+    for (TLayoutTransmissao l : {TLayoutTransmissao::ContratoInicial, TLayoutTransmissao::ContratoRescisao}) {
+        auto *aba = f->Aba(l);
+        ASSERT_NE(aba, nullptr);
+        QLineEdit *doc = aba->Pagina->edtDoc;
+        ASSERT_NE(doc, nullptr);
+        f->pgcLayouts->setCurrentWidget(aba->Pagina);
+        doc->setFocus();
+        QTest::keyClicks(doc, QString::fromUtf8("1a2 .-/%Çb"));
+        QKeyEvent euro(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("€"));
+        QApplication::sendEvent(doc, &euro);
+        QTest::keyClicks(doc, QStringLiteral("3"));
+        EXPECT_EQ(doc->text(), "12.-/%3");
     }
 }
 
