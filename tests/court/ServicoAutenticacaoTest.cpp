@@ -69,6 +69,25 @@ TEST_F(ServicoAutenticacaoTest, EmptyOrNullRepresentationsGiveNoListAndNoError) 
     }
 }
 
+// A representations reply that is neither blank, nor JSON null, nor a JSON object fails with the
+// object mapping's own error, text that is no JSON at all included.
+TEST_F(ServicoAutenticacaoTest, ARepresentationsReplyThatIsNoObjectFailsWithTheMappingError) {
+    for (const char *ruim : {"[]", "[{\"codigo\":1}]", "\"texto\"", "12", "true", "<html>", "{\"nome\":"}) {
+        SCOPED_TRACE(ruim);
+        colare->Programar("GET", "/passaporte/api/auth/representacoes", TRespostaColare::Texto(200, ruim));
+        auto lista = std::make_unique<TRepresentacoesUsuario>();
+        QString resposta;
+        try {
+            Servico().GetRepresentacoesUsuario(RegistroA1(), lista, resposta);
+            FAIL();
+        } catch (const EZuvError &e) {
+            EXPECT_EQ(e.Message().toStdString(), "The input value is not a valid Object");
+        }
+        EXPECT_FALSE(lista);
+        EXPECT_EQ(resposta, QString::fromLatin1(ruim));
+    }
+}
+
 TEST_F(ServicoAutenticacaoTest, CodesBeyond32BitsAreRefusedNotCut) {
     // 8589934593 is 2^33 + 1: cut to 32 bits it would be 1, another representation.
     const struct {

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -449,10 +450,35 @@ TEST_F(FrmCertificadosTest, TheCertificateChoiceWithoutUsersConfirmsOrCancelsByD
     j.show();
     QApplication::processEvents();
     dialogos->QueueAnswer(mrYes);
-    emit j.grdUsuarios->doubleClicked(QModelIndex());
+    QTest::mouseDClick(j.grdUsuarios->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
     ASSERT_EQ(dialogos->Count(), 1);
     EXPECT_TRUE(dialogos->Last().Text.startsWith("O Colare exige um certificado configurado"));
     EXPECT_EQ(j.ModalResult(), mrCancel);
+}
+
+} // namespace
+
+namespace {
+
+// The double click is the grid's wherever it falls: below the last user it still confirms the
+// current one.
+TEST_F(FrmCertificadosTest, ADoubleClickBelowTheLastUserConfirmsTheCurrentOne) {
+    conn->ExecSQL("DELETE FROM SENHA");
+    conn->ExecSQL("INSERT INTO SENHA (DB, CODIGO, LOGIN, NOME, BLOQUEADO, PERMISSAO) VALUES (1, 9, 'bia', 'BIA', "
+                  "'F', :P)",
+                  QVariantMap{{"P", PermissaoDeEnvio()}});
+    TFrmSelecionaCertificado j(nullptr, conn.get(), QString());
+    j.show();
+    QApplication::processEvents();
+    auto *m = TDataSetTableModel::DoGrid(j.grdUsuarios);
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->rowCount(), 1);
+    const QPoint abaixo(10, j.grdUsuarios->visualRect(m->index(0, 0)).bottom() + 30);
+    ASSERT_LT(abaixo.y(), j.grdUsuarios->viewport()->height());
+    QTest::mouseDClick(j.grdUsuarios->viewport(), Qt::LeftButton, {}, abaixo);
+    EXPECT_EQ(j.ModalResult(), mrOk);
+    EXPECT_EQ(j.LoginSelecionado(), "bia");
+    EXPECT_EQ(dialogos->Count(), 0);
 }
 
 } // namespace

@@ -228,3 +228,64 @@ TEST(ProgressoTest, CtrlAAloneSelectsTheWholeLogAndReply) {
 }
 
 } // namespace
+
+namespace {
+
+// A double click anywhere in the grid of either representation window closes it with the OK result,
+// below the last row as on a row.
+TEST(RepresentacoesTest, ADoubleClickBelowTheRowsClosesEitherWindowWithOk) {
+    TDMSessao sessao;
+    sessao.SetUsuarioConectado(TUsuarioQUVA::Create());
+    const TRepresentacoesUsuario l = Lista();
+    TFrmSelecionaRepresentacao escolha;
+    escolha.SetRepresentacoesRef(l);
+    TFrmVisualizaRepresentacoes vista;
+    vista.SetRepresentacoesRefAndDataResponse(l, "{}");
+    const struct {
+        TFrmBaseConfirmar *janela;
+        QTableView *grade;
+    } janelas[] = {{&escolha, escolha.grdRepresentacoes}, {&vista, vista.grdRepresentacoes}};
+    for (const auto &j : janelas) {
+        SCOPED_TRACE(j.janela->objectName().toStdString());
+        int linhas = 0;
+        QPoint abaixo;
+        QTimer::singleShot(0, j.janela, [&] {
+            QApplication::processEvents();
+            auto *m = TDataSetTableModel::DoGrid(j.grade);
+            linhas = m ? m->rowCount() : 0;
+            abaixo = QPoint(10, j.grade->visualRect(m->index(linhas - 1, 0)).bottom() + 30);
+            QTest::mouseDClick(j.grade->viewport(), Qt::LeftButton, {}, abaixo);
+            if (j.janela->isVisible())
+                j.janela->SetModalResult(mrCancel); // the double click did nothing
+        });
+        const int resultado = j.janela->ShowModal();
+        EXPECT_EQ(linhas, 2);
+        EXPECT_LT(abaixo.y(), j.grade->viewport()->height());
+        EXPECT_EQ(resultado, mrOk);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A double click on a row chooses that row: the choice closes with OK and gives its index.
+TEST(RepresentacoesTest, ADoubleClickOnARowChoosesThatRow) {
+    TDMSessao sessao;
+    sessao.SetUsuarioConectado(TUsuarioQUVA::Create());
+    const TRepresentacoesUsuario l = Lista();
+    TFrmSelecionaRepresentacao escolha;
+    escolha.SetRepresentacoesRef(l);
+    QTimer::singleShot(0, &escolha, [&] {
+        QApplication::processEvents();
+        auto *m = TDataSetTableModel::DoGrid(escolha.grdRepresentacoes);
+        const QPoint segunda = escolha.grdRepresentacoes->visualRect(m->index(1, 1)).center();
+        QTest::mouseDClick(escolha.grdRepresentacoes->viewport(), Qt::LeftButton, {}, segunda);
+        if (escolha.isVisible())
+            escolha.SetModalResult(mrCancel); // the double click did nothing
+    });
+    EXPECT_EQ(escolha.ShowModal(), mrOk);
+    EXPECT_EQ(escolha.GetRepresentacaoSelecionadaIndex(), 1);
+}
+
+} // namespace

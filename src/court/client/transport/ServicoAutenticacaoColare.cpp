@@ -87,14 +87,18 @@ std::unique_ptr<TRepresentacoesUsuario> TServicoAutenticacaoColare::LerRepresent
     const QString texto = Texto_.trimmed();
     if (texto.isEmpty())
         return nullptr;
-    return Representacoes_(TColareJson::Ler(texto));
+    // A text that is no JSON at all is no object either.
+    const QByteArray utf8 = texto.toUtf8();
+    if (!TJson::accept(utf8.constBegin(), utf8.constEnd()))
+        throw EColareJson(QString::fromLatin1(kMsgObjetoInvalido));
+    return Representacoes_(TColareJson::Ler(utf8));
 }
 
 std::unique_ptr<TRepresentacoesUsuario> TServicoAutenticacaoColare::Representacoes_(const TJson &json) {
     if (json.is_null())
         return nullptr;
     if (!json.is_object())
-        throw EColareJson(QStringLiteral("A resposta das representações não é um objeto JSON válido."));
+        throw EColareJson(QString::fromLatin1(kMsgObjetoInvalido));
     auto lista = std::make_unique<TRepresentacoesUsuario>();
     lista->Nome = Texto(json, "nome");
     if (json.contains("representacoes") && !json["representacoes"].is_null()) {

@@ -42,10 +42,12 @@ public:
                                TColareToken &Token) override;
 
     // The reply mappings: a blank text gives null (no list); JSON null gives null; anything but an
-    // object raises.
+    // object raises (for the representations, kMsgObjetoInvalido).
     static std::unique_ptr<TRepresentacoesUsuario> LerRepresentacoes(const QString &Texto);
     static void LerToken(const QString &Texto, TColareToken &Token);
 
+    // The object mapping's error for a representations reply that is not a JSON object.
+    static constexpr const char *kMsgObjetoInvalido = "The input value is not a valid Object";
     static constexpr const char *kMsgMaisDeUmaRepresentacao =
         "JSON dos detalhes da representação retornou mais de uma representação. Por favor entre em contato "
         "com o suporte";

@@ -1,4 +1,5 @@
 #include "court/client/windows/FrmRepresentacoes.h"
+#include "court/client/windows/DuploCliqueGrade.h"
 
 #include "foundation/core/Dialogs.h"
 #include "foundation/ui/ConfiguraVisual.h"
@@ -131,7 +132,7 @@ TFrmSelecionaRepresentacao::TFrmSelecionaRepresentacao(QWidget *parent) : TFrmBa
             close();
     };
     connect(btnConfirmar, &QPushButton::clicked, this, confirmar);
-    connect(grdRepresentacoes, &QTableView::doubleClicked, this, confirmar);
+    new TDuploCliqueGrade(grdRepresentacoes, confirmar);
 }
 
 void TFrmSelecionaRepresentacao::SetRepresentacoesRef(const TRepresentacoesUsuario &RepresentacoesRef) {
@@ -199,7 +200,7 @@ TFrmVisualizaRepresentacoes::TFrmVisualizaRepresentacoes(QWidget *parent) : TFrm
             close();
     };
     connect(btnConfirmar, &QPushButton::clicked, this, confirmar);
-    connect(grdRepresentacoes, &QTableView::doubleClicked, this, confirmar);
+    new TDuploCliqueGrade(grdRepresentacoes, confirmar);
 }
 
 void TFrmVisualizaRepresentacoes::SetRepresentacoesRefAndDataResponse(

@@ -1,4 +1,5 @@
 #include "court/client/windows/FrmSelecionaCertificado.h"
+#include "court/client/windows/DuploCliqueGrade.h"
 
 #include "foundation/core/Dialogs.h"
 #include "foundation/ui/ConfiguraVisual.h"
@@ -97,7 +98,7 @@ TFrmSelecionaCertificado::TFrmSelecionaCertificado(QWidget *parent, TFDConnectio
     if (auto *rod = qobject_cast<QHBoxLayout *>(pnlRodape->layout()))
         rod->insertWidget(0, btnCertificadoKestrova);
     connect(btnCertificadoKestrova, &QPushButton::clicked, this, [this] { BtnCertificadoKestrovaClick(); });
-    connect(grdUsuarios, &QTableView::doubleClicked, this, [this] {
+    new TDuploCliqueGrade(grdUsuarios, [this] {
         if (FDM->qryUsuarios.Active() && FDM->qryUsuarios.RecordCount() > 0)
             BtnConfirmarClick();
         else

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -575,6 +576,124 @@ TEST_F(FrmTransmitirColareTest, TheWindowOpensOnTheCurrentYearOnlyWhenTheListHas
             ASSERT_EQ(stub->Listagens.size(), 1);
             EXPECT_TRUE(stub->Listagens[0].startsWith(c.escolhido));
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The two memos of the "Log de Erros" page show the current row of the latest send's log: once a later
+// send fails nowhere, its log is empty and so are they.
+TEST_F(FrmTransmitirColareTest, TheLogMemosFollowTheLatestSendAndEmptyWithItsLog) {
+    Representar();
+    auto f = Janela(FabricaStub(stub));
+    auto *aba = f->Aba(TLayoutTransmissao::LicitacaoFase1);
+    ASSERT_NE(aba, nullptr);
+    aba->Pagina->Botao("Listar")->click();
+    Clicar(*aba, 2); // the stub's row that fails
+    aba->Pagina->Botao("Transmitir")->click();
+    ASSERT_EQ(f->DM()->cdsLog.RecordCount(), 1);
+    EXPECT_EQ(f->mmoDetalhe->toPlainText(), QString(5000, 'x'));
+    EXPECT_EQ(f->mmoSolucao->toPlainText(), "Verifique.");
+
+    Clicar(*aba, 3);
+    aba->Pagina->Botao("Transmitir")->click();
+    EXPECT_TRUE(f->DM()->cdsLog.Active());
+    EXPECT_EQ(f->DM()->cdsLog.RecordCount(), 0);
+    EXPECT_EQ(f->mmoDetalhe->toPlainText(), "");
+    EXPECT_EQ(f->mmoSolucao->toPlainText(), "");
+}
+
+} // namespace
+
+namespace {
+
+// The official-environment question comes before the month and year check: No ends the send there,
+// with nothing listed; Yes without a year brings the warning "Mes e Ano não podem ser vazios." and ends
+// it too, again without a new listing.
+TEST_F(FrmTransmitirColareTest, TheOfficialQuestionComesBeforeTheMonthAndYearCheck) {
+    Representar();
+    programador = true;
+    ambiente = TColareAmbiente::Oficial;
+    const struct {
+        int resposta;
+        QStringList textos;
+    } casos[] = {{mrNo, {TRegrasTransmissao::kMsgAmbienteOficial}},
+                 {mrYes, {TRegrasTransmissao::kMsgAmbienteOficial, "Mes e Ano não podem ser vazios."}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.resposta);
+        dialogos->Clear();
+        auto f = Janela(FabricaStub(stub));
+        auto *aba = f->Aba(TLayoutTransmissao::LicitacaoFase1);
+        ASSERT_NE(aba, nullptr);
+        aba->Pagina->Botao("Listar")->click();
+        Clicar(*aba, 1);
+        f->cboAno->setCurrentIndex(-1);
+        dialogos->QueueAnswer(c.resposta);
+        aba->Pagina->Botao("Transmitir")->click();
+        QStringList textos;
+        for (const auto &r : dialogos->Registros())
+            textos << r.Text;
+        EXPECT_EQ(textos, c.textos);
+        if (c.textos.size() > 1) {
+            EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtWarning);
+        }
+        EXPECT_TRUE(stub->Transmissoes.empty());
+        EXPECT_EQ(stub->Listagens, QStringList{"202403"}); // the user's own listing only
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A real click on the tick cell of a row other than the current one ticks that row, and a click on
+// another column of a row ticks nothing.
+TEST_F(FrmTransmitirColareTest, AClickOnATickCellTicksThatRowOnly) {
+    auto f = Janela(FabricaStub(stub));
+    auto *aba = f->Aba(TLayoutTransmissao::LicitacaoFase1);
+    ASSERT_NE(aba, nullptr);
+    aba->Pagina->Botao("Listar")->click();
+    QTableView *g = aba->Pagina->grid;
+    g->resize(900, 300);
+    QApplication::processEvents();
+    auto *m = TDataSetTableModel::DoGrid(g);
+    ASSERT_EQ(m->rowCount(), 3);
+    stub->Lista.First();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(m->index(2, m->ColumnOf("ENVIAR"))).center());
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(m->index(1, m->ColumnOf("PROCLIC"))).center());
+    QStringList marcas;
+    for (int r = 0; r < 3; ++r)
+        marcas << Celula(*aba, r, "ENVIAR");
+    EXPECT_EQ(marcas, (QStringList{"N", "N", "S"}));
+}
+
+} // namespace
+
+namespace {
+
+// Typing into a "Doc. contratado" edit keeps digits, ".", "-", "/" and "%" and drops every other key,
+// letters, blanks and characters beyond Latin-1 alike.
+TEST_F(FrmTransmitirColareTest, TypingIntoTheDocumentEditKeepsOnlyItsCharacters) {
+    auto f = Janela([&](TLayoutTransmissao l,
+                        const TContextoLayoutColare &) -> std::unique_ptr<ILayoutTransmissao> {
+        if (l != TLayoutTransmissao::ContratoInicial && l != TLayoutTransmissao::ContratoRescisao)
+            return nullptr;
+        return std::make_unique<TLayoutStub>();
+    });
+    for (TLayoutTransmissao l : {TLayoutTransmissao::ContratoInicial, TLayoutTransmissao::ContratoRescisao}) {
+        auto *aba = f->Aba(l);
+        ASSERT_NE(aba, nullptr);
+        QLineEdit *doc = aba->Pagina->edtDoc;
+        ASSERT_NE(doc, nullptr);
+        f->pgcLayouts->setCurrentWidget(aba->Pagina);
+        doc->setFocus();
+        QTest::keyClicks(doc, QString::fromUtf8("1a2 .-/%Çb"));
+        QKeyEvent euro(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("€"));
+        QApplication::sendEvent(doc, &euro);
+        QTest::keyClicks(doc, QStringLiteral("3"));
+        EXPECT_EQ(doc->text(), "12.-/%3");
     }
 }
 
