@@ -300,29 +300,34 @@ bool TPCASP::ExisteMovimentoMes(quint8 mes, const QString &empresa) {
     const std::pair<QString, QString> sondas[] = {
         {QStringLiteral(
              "select first 1 a.reg from ordcai a inner join descon_detalhe b on b.conta = a.conta and "
-             "b.contad = a.contad inner join descon c on c.conta = a.conta where a.dtlan > :INICIO ") +
+             "b.contad = a.contad and b.db = a.db inner join descon c on c.conta = a.conta and c.db = a.db "
+             "where a.dtlan > :INICIO ") +
              condicao(QStringLiteral("c.empresa")) +
              QStringLiteral("and (cast(a.debit as numeric(14,2)) > 0  or cast(a.credi as numeric(14,2)) > 0) "
                             "and extract(month from a.dtlan) = :MES "),
          a},
         {QStringLiteral(
-             "select first 1 a.pkemp from despes a inner join desdis b on b.ficha = a.ficha where b.extra = "
+             "select first 1 a.pkemp from despes a inner join desdis b on b.ficha = a.ficha and b.db = a.db "
+             "where b.extra = "
              "'N' and cast(a.vadem as numeric(14,2)) > 0 and extract(month from a.datae) = :MES ") +
              condicao(QStringLiteral("b.empresa")),
          a},
         {QStringLiteral(
-             "select first 1 v.pkemp from viewliq v inner join despes a on a.pkemp = v.pkemp inner join "
-             "desdis b on b.ficha = a.ficha where b.extra = 'N' and cast(v.vadem as numeric(14,2)) > 0 "
+             "select first 1 v.pkemp from viewliq v inner join despes a on a.pkemp = v.pkemp and a.db = v.db "
+             "inner join desdis b on b.ficha = a.ficha and b.db = a.db where b.extra = 'N' and "
+             "cast(v.vadem as numeric(14,2)) > 0 "
              "and extract(month from v.datae) = :MES ") +
              condicao(QStringLiteral("b.empresa")),
          QStringLiteral("v")},
         {QStringLiteral(
-             "select first 1 a.nlanc from desald a inner join desdis b on b.ficha = a.ficha where b.extra = "
+             "select first 1 a.nlanc from desald a inner join desdis b on b.ficha = a.ficha and b.db = a.db "
+             "where b.extra = "
              "'N' and cast(a.valor as numeric(14,2)) > 0 and extract(month from a.dtlan) = :MES ") +
              condicao(QStringLiteral("b.empresa")),
          a},
         {QStringLiteral(
-             "select first 1 a.nlanc from recalp a inner join recdis b on b.ficha = a.ficha where b.extra = "
+             "select first 1 a.nlanc from recalp a inner join recdis b on b.ficha = a.ficha and b.db = a.db "
+             "where b.extra = "
              "'N' and cast(a.valor as numeric(14,2)) > 0 and extract(month from a.dtlan) = :MES ") +
              condicao(QStringLiteral("b.empresa")),
          a},

@@ -125,6 +125,62 @@ TEST_P(MovimentoMes, EntityOfTheObjectKeepsOtherEntitiesRowsOut) {
     EXPECT_TRUE(Regras(2)->ExisteMovimentoMes(3, QStringLiteral("1")));
 }
 
+// Each probe's movement lies in database 1 under entity 1; database 2 holds registers under the same
+// account, record or commitment numbers for entity 2. Database 1's entity 2 moved nothing.
+TEST_P(MovimentoMes, ProbesReadTheRegistersOfTheMovementsOwnDatabase) {
+    struct Caso {
+        const char *nome;
+        std::vector<const char *> linhas;
+    };
+    const Caso casos[] = {
+        {"journal entry",
+         {"INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, 'C1', 1)",
+          "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, CONTA, CONTAD) VALUES (1, 1, 'C1', 1)",
+          "INSERT INTO ORDCAI (DB, REG, CONTA, CONTAD, DTLAN, DEBIT, CREDI) "
+          "VALUES (1, 1, 'C1', 1, '2026-03-10', 10, 0)",
+          "INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (2, 2, 'C1', 2)",
+          "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, CONTA, CONTAD) VALUES (2, 2, 'C1', 1)"}},
+        {"commitment",
+         {"INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA) VALUES (1, 1, 1, 1, 'N')",
+          "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, DATAE, VADEM) VALUES (1, 1, 1, 1, '2026-03-05', "
+          "100)",
+          "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA) VALUES (2, 2, 1, 2, 'N')"}},
+        {"settlement, the other database's record",
+         {"INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA) VALUES (1, 1, 1, 1, 'N')",
+          "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, DATAE, VADEM) VALUES (1, 1, 1, 1, '2026-01-05', "
+          "100)",
+          "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, DATAE, VADEM) VALUES (1, 1, 1, '2026-03-07', 50)",
+          "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA) VALUES (2, 2, 1, 2, 'N')"}},
+        {"settlement, the other database's commitment",
+         {"INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA) VALUES (1, 1, 1, 1, 'N')",
+          "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, DATAE, VADEM) VALUES (1, 1, 1, 1, '2026-01-05', "
+          "100)",
+          "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, DATAE, VADEM) VALUES (1, 1, 1, '2026-03-07', 50)",
+          "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, DATAE, VADEM) VALUES (2, 2, 1, 5, '2026-01-05', "
+          "100)",
+          "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA) VALUES (2, 2, 5, 2, 'N')"}},
+        {"commitment annulment",
+         {"INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA) VALUES (1, 1, 1, 1, 'N')",
+          "INSERT INTO DESALD (DB, NLANC, FICHA, DTLAN, VALOR) VALUES (1, 1, 1, '2026-03-09', 10)",
+          "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA) VALUES (2, 2, 1, 2, 'N')"}},
+        {"budget revenue entry",
+         {"INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA) VALUES (1, 1, 1, 1, 'N')",
+          "INSERT INTO RECALP (DB, NLANC, FICHA, DTLAN, VALOR) VALUES (1, 1, 1, '2026-03-09', 10)",
+          "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA) VALUES (2, 2, 1, 2, 'N')"}},
+    };
+    const char *tabelas[] = {"ORDCAI", "DESCON_DETALHE", "DESCON", "VIEWLIQ", "DESALD",
+                             "DESPES", "DESDIS",         "RECALP", "RECDIS"};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const char *t : tabelas)
+            Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        for (const char *l : c.linhas)
+            Exec(QString::fromUtf8(l));
+        EXPECT_TRUE(Regras(1)->ExisteMovimentoMes(3, QStringLiteral("1")));
+        EXPECT_FALSE(Regras(1)->ExisteMovimentoMes(3, QStringLiteral("2")));
+    }
+}
+
 TEST_P(MovimentoMes, SpecialEntityOfMinasGeraisIsASetting) {
     Exec(QStringLiteral("UPDATE CADCLI SET EST = 'MG', CGC = '12345678/0001-90'"));
     auto regras = [&] {
