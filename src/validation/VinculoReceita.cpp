@@ -82,7 +82,8 @@ QString TVerificacoesCadastro::MontaFiltroVinculoReceitaFonte(const QString &Cam
         return {};
     if (CampoSQL.trimmed().isEmpty() || Codre.trimmed().isEmpty() || CampoFonteRetorno.trimmed().isEmpty())
         return {};
-    const QString coluna = ColunaReceitaFonte(CampoSQL);
+    // Checked like the lookup's columns, but written as the caller gave it: the fragment is the caller's.
+    ColunaReceitaFonte(CampoSQL);
     return TRegrasCadastro::FiltroDaLista(
-        coluna, RetornaFiltroVincReceita(Codre, CampoFonteRetorno, CampoFonteRetorno, Filtros));
+        CampoSQL, RetornaFiltroVincReceita(Codre, CampoFonteRetorno, CampoFonteRetorno, Filtros));
 }

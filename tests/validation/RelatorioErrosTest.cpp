@@ -349,6 +349,26 @@ TEST_P(RelatorioErrosTest, PathWithoutTheExerciseHasNoPreviousExercise) {
     EXPECT_FALSE(v->ConexaoAnt().Connected());
 }
 
+// The main data module builds the validator for a database of one entity, without the entity filter:
+// the checks and the correction of carried commitments run on the whole database the same way.
+TEST_P(RelatorioErrosTest, ADatabaseOfOneEntityIsReadWithoutTheEntityFilter) {
+    Cliente(5, "2024", "GO");
+    Transportados();
+    Ficha(*m_admin, 2, 20, "N", {}, "3.3.90.30", -1);
+    auto v = Novo(-1);
+    const QStringList r = v->VERIFICACOES_COM_ERRO();
+    ASSERT_EQ(r.size(), 11) << r.join('|').toStdString();
+    EXPECT_EQ(r[0], "  ********************    URGENTE ***************************");
+    EXPECT_EQ(r[7], QString::fromUtf8("Ficha n.º 20 --- Entidade: 1 --SALDO DE DOTAÇÃO -1,000"));
+    EXPECT_EQ(r.mid(8), QStringList({"", "", ""}));
+    EXPECT_EQ(FichaDe(1), "55");
+    EXPECT_EQ(FichaDe(2), "55");
+    EXPECT_EQ(FichaDe(3), "9401");
+    EXPECT_EQ(Estado().toString(), "C");
+    EXPECT_FALSE(v->Conexao().Connected());
+    EXPECT_FALSE(v->ConexaoAnt().Connected());
+}
+
 TEST_P(RelatorioErrosTest, SourcesDifferingBetweenModulesInRR) {
     Cliente(5, "2024", "RR");
     m_admin->ExecSQL(

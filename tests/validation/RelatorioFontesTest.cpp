@@ -334,6 +334,32 @@ TEST_P(RelatorioFontesTest, ListingsComeInTheirFixedOrderRevenueThenExpenseThenN
     EXPECT_EQ(primeiras, esperado);
 }
 
+// The main data module builds the validator for a database of one entity, without the entity filter:
+// the fills, the listings and the solution lines are the same.
+TEST_P(RelatorioFontesTest, ADatabaseOfOneEntityIsReadWithoutTheEntityFilter) {
+    Cliente(5, "2024", "GO");
+    Extra(400, {{"FONINDUSO", QVariant()}});
+    Folha("RECDIS", 9001, 400, {});
+    Extra(500, {});
+    Folha("DESDIS", 9002, 500, {{"VINCODIGO", "002"}});
+    Folha("DESDIS", 21, {}, {{"FONGRUPO", ""}});
+    auto v = Novo(-1);
+    const QStringList esperado = {
+        QString::fromUtf8("As seguintes fichas de despesa estão com a fonte grupo vazio !!!"),
+        QString::fromUtf8("Ficha n.º 21 --- Entidade: 1"),
+        QString::fromUtf8(
+            "Existe(m) divergência(s) entre vínculo ou fonte de recurso para as seguintes fichas de "
+            "despesa !!!"),
+        QString::fromUtf8(
+            "Ficha Desp. n.º 9002 --- Ficha Extra: 500 --- Entidade: 1  \r\nSolução Ficha Desp. n° 9002 - "
+            "Verrifique, os dados do VINCODIGO da Ficha e da Ficha Extra, os mesmo estão em desacordo. "
+            "VINCODIGO Ficha: 002, Ficha Extra: 001\r\n"),
+    };
+    EXPECT_EQ(v->VERIFICACOES_DESCON_DETALHE(), esperado);
+    EXPECT_EQ(Valor("SELECT FONINDUSO FROM EXTRA WHERE EXTRA = 400"), "1");
+    EXPECT_FALSE(v->Conexao().Connected());
+}
+
 TEST_P(RelatorioFontesTest, AFailedFillUndoesEveryFillAndIsReported) {
     Cliente(5, "2024", "GO");
     Extra(400, {{"FONINDUSO", QVariant()}});

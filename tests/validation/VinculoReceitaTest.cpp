@@ -152,6 +152,15 @@ TEST_P(VinculoReceitaTest, SourcesOfARevenueUnderTheGroupFilter) {
     EXPECT_EQ(v->MontaFiltroVinculoReceitaFonte("FRG", "4.1.1.2", "FRC", kFiltros), "");
 }
 
+// The fragment goes into the caller's own query: its column stands as the caller wrote it.
+TEST_P(VinculoReceitaTest, TheFilterCarriesTheColumnAsTheCallerWroteIt) {
+    auto v = Novo(5);
+    EXPECT_EQ(v->MontaFiltroVinculoReceitaFonte("frg", "1.1.1.2.50.0.1", "FRC", kFiltros),
+              " AND ((frg LIKE '1500%') OR (frg LIKE '1501%')) ");
+    EXPECT_EQ(v->MontaFiltroVinculoReceitaFonte("Frc", "1.1.1.2.50.0.1", "frc", {"FRG=2"}),
+              " AND ((Frc LIKE '1700%')) ");
+}
+
 TEST_P(VinculoReceitaTest, BlankRowsNeverMakeEverySourceValid) {
     Fonte("1.1.1.2.50.0.1.02", "2023", "GO", "N", "1", "");
     Fonte("1.1.1.2.50.0.1.03", "2023", "GO", "N", "1", QVariant());
