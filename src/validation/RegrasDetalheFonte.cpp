@@ -93,13 +93,15 @@ const QVector<TRegraParte> &TabelaDetalhe() {
         "0, 1001-1002, 1070, 1111, 1121-1125, 1131-1132, 1141, 1151, 2111, 2121, 2123-2125, "
         "2131-2132, 2141, 2151, 3110, 3120, 3210, 3220");
     // Incomplete: of the eight-digit lists of "PA" (2019 on), "PE" (2021 on) and "SE" (2020 on) and of
-    // the ten-digit lists of "CE" only their first and last codes are known.
+    // the ten-digit lists of "CE" only their first and last codes are known; the exercises of which
+    // not even those are known refuse an empty code and take any other.
     static const TFaixas inicio2022("15000000, 15001001, 15001002, 15010000");
     static const QVector<TRegraParte> t{
         Sempre("PA", kAnoMin, 2017),
         Composta("PA", 2018, 2018, ComposicaoPA),
         Lista("PA", 2019, 2019,
               TFaixas("10010000, 10900000, 11110000, 11160040, 11160060, 29800000, 29900000")),
+        SeNaoVazio("PA", 2020, 2021),
         Lista("PA", 2022, kAnoMax, inicio2022),
         SeNaoVazio("MA", kAnoMin, 2017),
         Lista("MA", 2018, 2018, TFaixas("0, 7-16, 21-28, 49-57")),
@@ -137,6 +139,7 @@ const QVector<TRegraParte> &TabelaDetalhe() {
         Lista("CE", kAnoMin, 2019,
               TFaixas("1001000000, 1090000000, 1111000000, 1112000000, 1113000000, 1114000000, 1115000000, "
                       "1120000000, 1410013101-1410013102, 1420023101-1420023102")),
+        SeNaoVazio("CE", 2020, 2021),
         Lista("CE", 2022, 2022,
               TFaixas("1500000000, 1500100100, 1500100200, 1501000000, 1540000000, 1540107000, 2500000000, "
                       "2540107000, 2899000001"),
@@ -164,9 +167,11 @@ const QVector<TRegraParte> &TabelaDetalhe() {
                   "699, 702, 805, 1001750, 1002750, 1010000, 2211000, 3101000, 3111000, 3121000, 3130000, "
                   "3140000, 3201000, 3202000, 3211000, 3221000, 5001000")),
         Nunca("PE", kAnoMin, 2020),
+        SeNaoVazio("PE", 2021, 2021),
         Lista("PE", 2022, 2022, inicio2022),
         Lista("PE", 2023, kAnoMax, inicio2022.Com("98990000")),
         SeNaoVazio("SE", kAnoMin, 2019),
+        SeNaoVazio("SE", 2020, 2021),
         Lista("SE", 2022, 2022, inicio2022),
         Lista("SE", 2023, kAnoMax, inicio2022.Com("98981401")),
         Sempre("AL", kAnoMin, 2021),

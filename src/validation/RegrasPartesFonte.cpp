@@ -337,8 +337,23 @@ const QVector<TRegraParte> &TabelaGrupo() {
     return t;
 }
 
+// An exercise of which no code list is held: the emptiness and length tests of its state's rule
+// still answer, and a code that passes them is taken.
+TRegraParte SemLista(const char *uf, int de, int ate, bool vazioAparado, int compMin = 0,
+                     int compMax = 1 << 30) {
+    return {.UF = uf,
+            .De = de,
+            .Ate = ate,
+            .Tipo = T::Aceita,
+            .VazioAparado = vazioAparado,
+            .CompMin = compMin,
+            .CompMax = compMax,
+            .CompAparado = true};
+}
+
 // Code rows. The lists of several states are known only in part: each table below keeps the rows
-// known and leaves out the exercises of which no list is known (those answer true).
+// known; the exercises of which no list is known take every code that passes the state's emptiness
+// and length tests.
 const QVector<TRegraParte> &TabelaCodigo() {
     static const TFaixas ba2019("0-4, 10, 14-16, 18-24, 28-30, 42, 44, 50, 80-86, 90-96");
     static const QVector<TRegraParte> t{
@@ -369,6 +384,7 @@ const QVector<TRegraParte> &TabelaCodigo() {
              "1, 90, 111-115, 120-125, 130, 140, 190, 211-213, 220, 230, 240, 290, 311-312, 390, 410, "
              "420, 450, 910, 920, 930, 940, 950, 970, 980, 990"),
          .VazioAparado = true},
+        SemLista("PB", 2020, 2021, true),
         {.UF = "PB", .De = 2022, .Ate = 2022, .Lista = D2022(), .VazioAparado = true},
         {.UF = "PB", .De = 2023, .Ate = 2024, .Lista = D2022().Com("3210, 3220"), .VazioAparado = true},
         {.UF = "PB",
@@ -376,12 +392,14 @@ const QVector<TRegraParte> &TabelaCodigo() {
          .Ate = kAnoMax,
          .Lista = D2025().Com("2301-2309").Sem("2211"),
          .VazioAparado = true},
-        // "RO" (incomplete: 2017 to 2019 and from 2023 not known)
+        // "RO" (incomplete: the lists of 2017 to 2019 and from 2023 are not known)
         Nunca("RO", kAnoMin, 2015),
         {.UF = "RO", .De = 2016, .Ate = 2016, .Lista = TFaixas("0-17, 19-22, 90-94")},
+        SemLista("RO", 2017, 2019, false),
         {.UF = "RO", .De = 2020, .Ate = 2021, .Lista = TFaixas("0-6, 8-33, 90-94")},
         {.UF = "RO", .De = 2022, .Ate = 2022, .Lista = G2022().Com("604, 711, 715-718, 760, 803")},
-        // "RN" (incomplete: 2023 and 2024 not known)
+        SemLista("RO", 2023, kAnoMax, false),
+        // "RN" (incomplete: the lists of 2023 and 2024 are not known)
         {.UF = "RN", .De = kAnoMin, .Ate = 2020, .Tipo = T::Aceita},
         // 2021: a code of blanks passes; otherwise the trimmed text is compared
         {.UF = "RN",
@@ -394,6 +412,7 @@ const QVector<TRegraParte> &TabelaCodigo() {
          .CompAparado = true,
          .Textos = {"0000", "0040", "0060", "2100"}},
         {.UF = "RN", .De = 2022, .Ate = 2022, .Lista = D2022().Sem("1123, 1125, 1132, 2123, 2125, 2132")},
+        SemLista("RN", 2023, 2024, false),
         {.UF = "RN", .De = 2025, .Ate = kAnoMax, .Lista = D2025()},
         {.UF = "ES",
          .De = kAnoMin,
@@ -403,13 +422,14 @@ const QVector<TRegraParte> &TabelaCodigo() {
              "3120"),
          .VazioAparado = true,
          .ValorAparado = true},
-        // "MA" (incomplete: 2019 to 2021 not known)
+        // "MA" (incomplete: the lists of 2019 to 2021 are not known)
         Sempre("MA", kAnoMin, 2017),
         {.UF = "MA",
          .De = 2018,
          .Ate = 2018,
          .Lista = TFaixas("0-3, 5, 12-19, 22-25, 29-31, 40, 90-93"),
          .VazioAparado = true},
+        SemLista("MA", 2019, 2021, true),
         {.UF = "MA", .De = 2022, .Ate = 2022, .Lista = TFaixas("0"), .VazioAparado = true},
         Sempre("MA", 2023, kAnoMax),
         {.UF = "PA",
@@ -419,6 +439,7 @@ const QVector<TRegraParte> &TabelaCodigo() {
          .VazioAparado = true,
          .ValorAparado = true},
         // "MS" (incomplete: only 2014 to 2018 known whole; of 2023 and 2024 five of the 17 codes)
+        SemLista("MS", kAnoMin, 2013, false),
         {.UF = "MS",
          .De = 2014,
          .Ate = 2018,
@@ -429,6 +450,8 @@ const QVector<TRegraParte> &TabelaCodigo() {
          .Lista = TFaixas("7336, 7339, 7350, 7400, 7407"),
          .CompMin = 4,
          .CompAparado = true},
+        SemLista("MS", 2019, 2022, false),
+        SemLista("MS", 2025, kAnoMax, false, 4),
         {.UF = "MG", .De = kAnoMin, .Ate = 2022, .Lista = TFaixas("1-2"), .Especial = true},
         {.UF = "MG",
          .De = 2023,
@@ -442,9 +465,10 @@ const QVector<TRegraParte> &TabelaCodigo() {
          .Lista = TFaixas("0-7, 10, 12, 14-59, 61-62, 65"),
          .CompMin = 3,
          .CompMax = 3},
-        // "RR" (incomplete: 2023 and 2024 not known)
+        // "RR" (incomplete: the lists of 2023 and 2024 are not known)
         Sempre("RR", kAnoMin, 2021),
         {.UF = "RR", .De = 2022, .Ate = 2022, .Lista = D2022(), .VazioAparado = true},
+        SemLista("RR", 2023, 2024, true, 4, 4),
         {.UF = "RR",
          .De = 2025,
          .Ate = kAnoMax,
@@ -454,6 +478,9 @@ const QVector<TRegraParte> &TabelaCodigo() {
          .CompMax = 4,
          .CompAparado = true},
         // "MT" (incomplete: only 2015 known up to 2021, and 2022)
+        SemLista("MT", kAnoMin, 2014, false),
+        SemLista("MT", 2016, 2021, false),
+        SemLista("MT", 2023, kAnoMax, false),
         {.UF = "MT",
          .De = 2015,
          .Ate = 2015,

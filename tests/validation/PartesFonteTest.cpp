@@ -65,6 +65,21 @@ TEST(ValidaCodigoFrTest, RSFrom2025IsTheGroupListUnderALeadingOneOrTwo) {
               [](const TRegrasCadastro &r, const QString &x) { return r.VALIDA_CODIGO_FR(x); });
 }
 
+// Exercises whose full list is not held here still answer the emptiness and length tests their
+// rule states; a filled code that passes them is taken.
+TEST(ValidaCodigoFrTest, YearsWithoutAHeldListStillRefuseEmptyAndMisSizedCodes) {
+    Verificar({{"PB", "2020", "", N},     {"PB", "2021", "   ", N},   {"PB", "2021", "990", S},
+               {"RO", "2017", "", N},     {"RO", "2019", "", N},      {"RO", "2023", "", N},
+               {"RO", "2026", "500", S},  {"RN", "2023", "", N},      {"RN", "2024", "1111", S},
+               {"MA", "2019", "  ", N},   {"MA", "2021", "12", S},    {"MS", "2013", "", N},
+               {"MS", "2022", "", N},     {"MS", "2022", "12", S},    {"MS", "2025", "", N},
+               {"MS", "2025", " 73 ", N}, {"MS", "2026", "7336", S},  {"RR", "2023", "  ", N},
+               {"RR", "2023", "111", N},  {"RR", "2024", "11111", N}, {"RR", "2024", " 1111 ", S},
+               {"MT", "2014", "", N},     {"MT", "2021", "", N},      {"MT", "2023", "", N},
+               {"MT", "2026", "500", S}},
+              [](const TRegrasCadastro &r, const QString &x) { return r.VALIDA_CODIGO_FR(x); });
+}
+
 TEST(ValidaFonroFrTest, DetailCode) {
     Verificar({{"GO", "2026", "", S},
                {"GO", "2026", "abc", S},
@@ -124,6 +139,11 @@ TEST(ValidaFonroFrTest, DetailCode) {
                {"SE", "2019", " ", N},
                {"SE", "2023", "98981401", S},
                {"PE", "2023", "98990000", S},
+               {"PE", "2021", " ", N},
+               {"PA", "2020", "", N},
+               {"PA", "2021", "   ", N},
+               {"CE", "2020", "", N},
+               {"SE", "2021", "  ", N},
                {"SC", "2026", "x", S}},
               [](const TRegrasCadastro &r, const QString &x) { return r.VALIDA_FONRO_FR(x); });
 }
