@@ -789,3 +789,60 @@ TEST_F(DMConsultaTest, TheContractAndAmendmentMaintenanceShowTheContractsWholeMo
     ASSERT_EQ(dm.MtAditivo.RecordCount(), 1);
     EXPECT_EQ(dm.MtAditivo.FieldByName("MODALI").AsString(), QStringLiteral("PREGÃO PRESENCIAL"));
 }
+
+// The modality, entity and document-model tables are one for the whole file (their codes are unique in
+// it): a row kept under another entity number of the file still names the modality, the entity and the
+// notice's model of this entity's records, as the court sends read them.
+TEST_F(DMConsultaTest, ListsReadModalityEntityAndModelRowsKeptUnderAnotherDbOfTheFile) {
+    TFDConnection &c = *m_atual;
+    Inserir(c, "MODLIC", {{"DB", 2}, {"PK_MODLIC", 4}, {"CODMOD", 4}, {"DESCMODLEI", "PREGAO"}});
+    Inserir(c, "MODLIC", {{"DB", 2}, {"PK_MODLIC", 5}, {"CODMOD", 5}, {"DESCMODLEI", "INEXIGIBILIDADE"}});
+    Inserir(c, "MODELO_RTF", {{"DB", 2}, {"CODIGO", 9}, {"TITULO", "EDITAL"}, {"CODIGO_TCE", 7}});
+    Inserir(c, "TABEMPRESA", {{"DB", 2}, {"EMPRESA", 14}, {"NOME", "CAMARA"}});
+    Lic(110, 10, 12, "000010/25", 4, "PP01", D(2025, 3, 28),
+        {{"CODTCE", "K10"}, {"ENVIOTCE", "L2"}, {"DTENV", D(2025, 3, 28)}});
+    // known as an inexigibility by its modality's description alone
+    Lic(111, 11, 12, "000011/25", 5, "XX99", D(2025, 6, 3), {});
+    Inserir(c, "DOCUMENTOS_RTF",
+            {{"DB", kDb},
+             {"PK_DOCUMENTOS_RTF", 1},
+             {"ID_DOC", 1},
+             {"TIPO", 9},
+             {"NUMLIC", 10},
+             {"TPARQDIGITAL", "PDF"},
+             {"NOME_ARQDIGITAL_TCE", "PDF-10"}});
+    Inserir(c, "CONTRATOS",
+            {{"DB", kDb}, {"PK_CONTRATOS", 203}, {"CODIGO", "0003/25"}, {"EMPRESA", 14}, {"ANO", "2025"}});
+    Inserir(c, "CONTRATOSADITAMENTO",
+            {{"DB", kDb},
+             {"PK_CONTRATOSADITAMENTO", 302},
+             {"FK_CONTRATOS", 203},
+             {"CONTRATO", "0003/25"},
+             {"TERMO", "00001/25"},
+             {"DTLAN", D(2025, 7, 1)}});
+
+    TDMConsulta dm(Opcoes());
+    dm.AbrirLista(TListaConsulta::Licitacoes);
+    TFDQuery &l1 = dm.cdsLicitacoes;
+    EXPECT_EQ(Coluna(l1, "PROCLIC"),
+              (QStringList{"000001/25", "000002/25", "000006/25", "000007/25", "000010/25"}));
+    ASSERT_TRUE(IrPara(l1, "PROCLIC", "000010/25"));
+    EXPECT_EQ(l1.FieldByName("IDDOCUMENTOPDF").AsString().trimmed(), "PDF-10");
+    EXPECT_EQ(l1.FieldByName("ENVIOU_TCE").AsString(), "Enviado");
+
+    dm.AbrirLista(TListaConsulta::Licitacoes2);
+    EXPECT_EQ(Coluna(dm.cdsLicitacoes2, "PROCLIC"), (QStringList{"000001/25", "000010/25"}));
+
+    dm.AbrirLista(TListaConsulta::Dispensa);
+    TFDQuery &d = dm.cdsDispensa;
+    EXPECT_EQ(Coluna(d, "PROCLIC"), (QStringList{"000004/25", "000005/25", "000011/25"}));
+    ASSERT_TRUE(IrPara(d, "PROCLIC", "000011/25"));
+    EXPECT_EQ(d.FieldByName("CODTIPOPROCESSO").AsInteger(), 2);
+
+    for (TListaConsulta lista : {TListaConsulta::Contrato, TListaConsulta::Pedido, TListaConsulta::Aditivo}) {
+        dm.AbrirLista(lista);
+        TFDQuery &q = dm.Lista(lista);
+        ASSERT_TRUE(IrPara(q, "CONTRATO", "0003/25")) << int(lista);
+        EXPECT_EQ(q.FieldByName("EMPRESANOME").AsString().trimmed(), "14 - CAMARA") << int(lista);
+    }
+}

@@ -20,7 +20,7 @@ QString Preenchido(const QString &coluna) {
 // The first PDF of the bidding whose model the court calls 7 (the notice).
 QString DocumentoPdf(bool maiusculas) {
     return QStringLiteral("(SELECT FIRST 1 D.NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF D "
-                          "JOIN MODELO_RTF MR ON MR.CODIGO = D.TIPO AND MR.DB = D.DB "
+                          "JOIN MODELO_RTF MR ON MR.CODIGO = D.TIPO "
                           "WHERE D.DB = L.DB AND D.NUMLIC = L.NUMLIC AND %1 = 'PDF' AND MR.CODIGO_TCE = 7 "
                           "ORDER BY D.PK_DOCUMENTOS_RTF)")
         .arg(maiusculas ? QStringLiteral("UPPER(D.TPARQDIGITAL)") : QStringLiteral("D.TPARQDIGITAL"));
@@ -67,7 +67,7 @@ QString SqlLicitacoes() {
            QStringLiteral(" AS IDDOCUMENTOPDF, L.MODLIC, M.DESCMODLEI, L.DISCR7, L.EXECUCAO_OBRA, "
                           "L.CODTCE AS ID_COLARE, CAST(L.DTENVIO_TCE AS DATE) AS DTENVIO_TCE, ") +
            kStatus +
-           QStringLiteral(" FROM CADLIC L JOIN MODLIC M ON M.CODMOD = L.CODMOD AND M.DB = L.DB "
+           QStringLiteral(" FROM CADLIC L JOIN MODLIC M ON M.CODMOD = L.CODMOD "
                           "WHERE L.DB = :DB AND UPPER(COALESCE(M.DESCMODLEI, '')) NOT IN "
                           "('DISPENSA', 'INEXIGIBILIDADE')") +
            QString::fromLatin1(kNaoCarona) + QStringLiteral("ORDER BY L.ANO, L.PROCLIC");
@@ -82,7 +82,7 @@ QString SqlLicitacoes2() {
                "CAST(L.DTHOM AS DATE) AS DATAHOMOLOGACAO, L.EMPRESA, L.CODTCE AS IDLICITACAOFASE1, "
                "L.ENVIOTCE, L.CODTCE AS ID_COLARE, CAST(L.DTENVIO_TCE AS DATE) AS DTENVIO_TCE, ") +
            kStatus +
-           QStringLiteral(" FROM CADLIC L JOIN MODLIC M ON M.CODMOD = L.CODMOD AND M.DB = L.DB "
+           QStringLiteral(" FROM CADLIC L JOIN MODLIC M ON M.CODMOD = L.CODMOD "
                           "WHERE L.DB = :DB AND COALESCE(L.MODLIC, '') NOT IN ('DI01', 'DI02', 'IN01') "
                           "AND UPPER(COALESCE(M.DESCMODLEI, '')) NOT IN ('DISPENSA', 'INEXIGIBILIDADE')") +
            QString::fromLatin1(kNaoCarona) + QStringLiteral("AND ") + Preenchido(QStringLiteral("L.CODTCE")) +
@@ -110,7 +110,7 @@ QString SqlDispensa() {
                "L.ESPECIETCE_NRO AS CODNATUREZAOBJETODETALHADA, L.MODLIC, M.DESCMODLEI, L.CHAMADAPUB, "
                "L.ARTIGO_INCISO, L.CODTCE AS ID_COLARE, CAST(L.DTENVIO_TCE AS DATE) AS DTENVIO_TCE, ") +
            kStatus +
-           QStringLiteral(" FROM CADLIC L LEFT JOIN MODLIC M ON M.CODMOD = L.CODMOD AND M.DB = L.DB "
+           QStringLiteral(" FROM CADLIC L LEFT JOIN MODLIC M ON M.CODMOD = L.CODMOD "
                           "WHERE L.DB = :DB AND (COALESCE(L.MODLIC, '') IN ('DI01', 'DI02', 'IN01') OR "
                           "UPPER(COALESCE(M.DESCMODLEI, '')) IN ('DISPENSA', 'INEXIGIBILIDADE'))") +
            QString::fromLatin1(kNaoCarona) + QStringLiteral("ORDER BY L.NUMLIC");
@@ -135,7 +135,7 @@ QString SqlContratos(bool pedido) {
                "CAST(C.OBJETO AS VARCHAR(1024)) AS OBJETO, CAST(C.SEQTCE AS VARCHAR(60)) AS ID_COLARE, "
                "CAST(C.DTENVIO_TCE AS DATE) AS DTENVIO_TCE, ") +
            kStatus +
-           QStringLiteral(" FROM CONTRATOS C LEFT JOIN TABEMPRESA E ON E.EMPRESA = C.EMPRESA AND E.DB = C.DB "
+           QStringLiteral(" FROM CONTRATOS C LEFT JOIN TABEMPRESA E ON E.EMPRESA = C.EMPRESA "
                           "LEFT JOIN DESFOR F ON F.CODIF = C.CODIF "
                           "LEFT JOIN CADLICITACAO CL ON CL.NLICITACAO = C.NUMLIC AND CL.DB = C.DB "
                           "LEFT JOIN CADLIC L ON L.NUMLIC = CL.NUMLIC AND L.DB = CL.DB WHERE C.DB = :DB ");
@@ -157,7 +157,7 @@ QString SqlContrato() {
                "CAST(D.DTENVIO_TCE AS DATE), "
                "CAST(NULL AS VARCHAR(20)) "
                "FROM DESPES D JOIN DESDIS DD ON DD.FICHA = D.FICHA AND DD.DB = D.DB "
-               "LEFT JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA AND E.DB = DD.DB "
+               "LEFT JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA "
                "LEFT JOIN DESFOR F ON F.CODIF = D.CODIF "
                "JOIN CADLICITACAO CL ON CL.NLICITACAO = D.NUMLIC AND CL.DB = D.DB "
                "JOIN CADLIC L ON L.NUMLIC = CL.NUMLIC AND L.DB = CL.DB "
@@ -190,7 +190,7 @@ QString SqlPedido() {
                "LEFT JOIN MODLICANO MA ON MA.PK_MODLICANO = L.FK_MODLICANO "
                "LEFT JOIN MODLIC M ON M.PK_MODLIC = MA.FK_MODLIC "
                "LEFT JOIN DESFOR F ON F.PK_DESFOR = P.FK_DESFOR "
-               "LEFT JOIN TABEMPRESA E ON E.EMPRESA = P.EMPRESA AND E.DB = P.DB "
+               "LEFT JOIN TABEMPRESA E ON E.EMPRESA = P.EMPRESA "
                "WHERE P.DB = :DB AND EXISTS (SELECT 1 FROM ICADPED I WHERE I.FK_CADPED = P.PK_CADPED "
                "AND I.PRCTOT > 0) ") +
            kLicitacaoContrato +
@@ -215,7 +215,7 @@ QString SqlAditivo() {
            kStatus +
            QStringLiteral(
                " FROM CONTRATOSADITAMENTO A JOIN CONTRATOS C ON C.CODIGO = A.CONTRATO AND C.DB = A.DB "
-               "LEFT JOIN TABEMPRESA E ON E.EMPRESA = C.EMPRESA AND E.DB = C.DB "
+               "LEFT JOIN TABEMPRESA E ON E.EMPRESA = C.EMPRESA "
                "LEFT JOIN DESFOR F ON F.CODIF = C.CODIF "
                "LEFT JOIN CADLICITACAO CL ON CL.NLICITACAO = C.NUMLIC AND CL.DB = C.DB "
                "LEFT JOIN CADLIC L ON L.NUMLIC = CL.NUMLIC AND L.DB = CL.DB "
