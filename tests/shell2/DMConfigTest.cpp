@@ -654,6 +654,53 @@ TEST_F(DMConfigTest, EachGridListsTheRowsItsRuleSelects) {
     EXPECT_EQ(linhas(m_cfg->cdsBalanco, {"EMPRESA"}), (QStringList{"1"}));
 }
 
+// A payment order is listed once with its own value, however many payroll commitments it pays
+// (a split between two commitments is not two orders of the split values); it is found through
+// its splits, and an order whose splits are all of zero value is not listed.
+TEST_F(DMConfigTest, APayrollPaymentOrderIsListedOnceWithItsOwnValue) {
+    for (const char *sql : {
+             "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 1, 20, 1, 'N', "
+             "'331900')",
+             "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, CATEC, VADEM) "
+             "VALUES (1, 1, 3, 20, 3, '2026-01-10', '3.1.90.01.00', 50)",
+             "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, CATEC, VADEM) "
+             "VALUES (1, 2, 7, 20, 7, '2026-01-10', '3.1.90.11.00', 40)",
+             // order 400 of 90.00 pays 50.00 of commitment 3 and 40.00 of commitment 7
+             "INSERT INTO ORDPAG (DB, PK_ORDPAG, ORDPG, ORDPGSEQ, EMPRESA, DATAE, VALOR) VALUES (1, 1, 400, "
+             "1, 1, '2026-01-20', 90)",
+             "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, ORDPG, ORDPGSEQ, EMPRESA, PKEMP, VALOR) "
+             "VALUES (1, 1, 400, 1, 1, 3, 50)",
+             "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, ORDPG, ORDPGSEQ, EMPRESA, PKEMP, VALOR) "
+             "VALUES (1, 2, 400, 1, 1, 7, 40)",
+             // order 401 of 30.00 pays commitment 3 once
+             "INSERT INTO ORDPAG (DB, PK_ORDPAG, ORDPG, ORDPGSEQ, EMPRESA, DATAE, VALOR) VALUES (1, 2, 401, "
+             "1, 1, '2026-01-21', 30)",
+             "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, ORDPG, ORDPGSEQ, EMPRESA, PKEMP, VALOR) "
+             "VALUES (1, 3, 401, 1, 1, 3, 30)",
+         })
+        Exec(*m_atual, sql);
+    TFDQuery &q = m_cfg->cdsColareFolhaOrdpag;
+    q.Open();
+    QStringList linhas;
+    for (q.First(); !q.Eof(); q.Next())
+        linhas << q.FieldByName(QStringLiteral("ORDPG")).AsString() + QLatin1Char('/') +
+                      q.FieldByName(QStringLiteral("VALOR")).AsCurrency().ToString();
+    linhas.sort();
+    EXPECT_EQ(linhas.join(QStringLiteral(", ")).toStdString(),
+              QStringLiteral("400/%1, 401/%2")
+                  .arg(Currency::FromInt(90).ToString(), Currency::FromInt(30).ToString())
+                  .toStdString());
+
+    // the screen's edit of the court's id is written to the order
+    ASSERT_TRUE(q.Locate(QStringLiteral("ORDPG"), 400));
+    q.Edit();
+    q.FieldByName(QStringLiteral("FOLHA_ID_COLARE")).SetAsString(QStringLiteral("ID-400"));
+    q.Post();
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT FOLHA_ID_COLARE FROM ORDPAG WHERE ORDPG = 400")).toString(),
+              QStringLiteral("ID-400"));
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM ORDPAG WHERE ORDPG = 400 AND VALOR = 90")), 1);
+}
+
 } // namespace
 
 namespace {

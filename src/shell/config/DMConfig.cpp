@@ -286,7 +286,7 @@ QString TDMConfig::SqlColareFolhaEmp() {
 QString TDMConfig::SqlColareFolhaOrdpag() {
     return QStringLiteral(
                "SELECT DISTINCT C.EMPRESA, C.ORDPG, C.ORDPGSEQ, C.DATAE, C.DTPAG, "
-               "CAST(SUBSTRING(C.PRODU FROM 1 FOR 200) AS VARCHAR(200)) AS PRODU, A.VALOR, C.FOLHA_ID_COLARE "
+               "CAST(SUBSTRING(C.PRODU FROM 1 FOR 200) AS VARCHAR(200)) AS PRODU, C.VALOR, C.FOLHA_ID_COLARE "
                "FROM RATEIO_PAGAMENTO A JOIN DESPES B ON B.PKEMP = A.PKEMP JOIN ORDPAG C ON C.ORDPG = "
                "A.ORDPG "
                "JOIN DESDIS D ON D.FICHA = B.FICHA "
@@ -452,7 +452,7 @@ void TDMConfig::Configurar() {
         {cdsBalanco, {"EMPRESA"}, {"NOME", "CODAUDESP", "COD_UNID"}},
         {cdsContaDetalhe, {"PK_DESCON_DETALHE"}, {"EMPRESA"}},
         {cdsColareFolhaEmp, {"PKEMP"}, {"EMPRESA", "CATEC", "PRODU"}},
-        {cdsColareFolhaOrdpag, {"ORDPG", "ORDPGSEQ"}, {"PRODU", "VALOR"}},
+        {cdsColareFolhaOrdpag, {"ORDPG", "ORDPGSEQ"}, {"PRODU"}},
         {sqlVincodigo, {"VINGRUPO"}, {"FENVIADO_TCE"}},
         {QPPA_CADUNIMEDIDA, {"PK_PPA_CADUNIMEDIDA"}, {}},
     };
