@@ -111,6 +111,22 @@ TEST_F(CertificadoManagerTest, ExpiryAtTheMomentAndDateAloneOfTodayAreValid) {
             << c.vencimento;
 }
 
+// The moment of reference is the clock written to the second: an expiry in the current second is
+// valid whatever the clock's milliseconds, for the choice and for the registered check alike.
+TEST_F(CertificadoManagerTest, AnExpiryInTheCurrentSecondIsValidWhateverTheMilliseconds) {
+    const QDateTime agora(QDate(2026, 12, 16), QTime(12, 0, 0, 750));
+    Linhas({{"A1", "NESTE_SEGUNDO", "16/12/2026 12:00:00"}});
+    const auto relogio = [agora] { return agora; };
+    TCertificadoDigitalManager m(
+        usuario, TQUVARepositorioFactory::CertificadoUsuarioRepositorio(conn.get(), relogio), relogio);
+    const TCertificadoUsuario *c = m.GetCertificadoUsuario();
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->FCert_Id, "NESTE_SEGUNDO");
+    EXPECT_TRUE(m.UsuarioPossuiCertificadoCadastrado());
+    EXPECT_TRUE(TCertificadoDigitalManager::VencimentoValido("16/12/2026 12:00:00", agora));
+    EXPECT_FALSE(TCertificadoDigitalManager::VencimentoValido("16/12/2026 11:59:59", agora));
+}
+
 TEST_F(CertificadoManagerTest, ValidA1WithoutItsTextsIsUsedButDoesNotCountAsRegistered) {
     Linhas({{"A1", "INCOMPLETO", "10/10/2030", false}});
     EXPECT_EQ(Escolhido(), "INCOMPLETO");

@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -417,6 +418,94 @@ TEST_F(FrmCertificadosTest, TheConfiguredValuesAreTealWhenPresentAndRedWhenMissi
         EXPECT_EQ(v.rotulo->palette().color(QPalette::WindowText), v.cor);
     }
     EXPECT_FALSE(j->lblNovaConfiguracao->isVisible());
+}
+
+// The entries by hand: with nothing detected, "Informar manualmente" brings back the user's saved
+// OpenSSL folder, trimmed; "Manual" opens the three PEM entries empty and closes the OpenSSL folder;
+// going back to "Automática" empties them again and detects once more; "A3" empties the file and the
+// password and keeps every entry of the file closed.
+TEST_F(FrmCertificadosTest, TheEntriesByHandOpenEmptyAndTheSavedOpenSSLFolderComesBack) {
+    const QString programas = tmp.filePath("programas.ini");
+    QFile(programas).open(QIODevice::WriteOnly);
+    TVariavelAmbiente caminho("PATH", QByteArray());
+    TVariavelAmbiente lista("ZUVGO_PROGRAMS_INI", programas.toLocal8Bit());
+    {
+        TConfiguracaoUsuarioColare cfg("joao");
+        cfg.OpenSSLDetectarAutomaticamente = false;
+        cfg.OpenSSLCaminhoInstalacao = "  /opt/ossl/ ";
+        cfg.Salvar();
+    }
+    auto j = Configuracao(false);
+    EXPECT_EQ(j->rgpInstalacaoOpenSSL->checkedId(), 1);
+    EXPECT_EQ(j->edtInstalacaoOpenSSL->text(), "/opt/ossl/");
+    EXPECT_TRUE(j->edtInstalacaoOpenSSL->isEnabled());
+    EXPECT_TRUE(j->btnInstalacaoOpenSSL->isEnabled());
+    const QList<QLineEdit *> pems = {j->edtArquivoCertPem, j->edtArquivoCertNoKeysPem,
+                                     j->edtArquivoServerKey};
+    const QList<QToolButton *> botoes = {j->btnArquivoCertPem, j->btnArquivoCertNoKeysPem,
+                                         j->btnArquivoServerKey};
+    for (QToolButton *b : botoes)
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+
+    j->edtCertificadoPfx->setText("c.pfx");
+    j->edtSenhaCertificado->setText("senha");
+    j->rgpGeracaoArquivos->button(1)->click(); // Manual
+    for (QLineEdit *e : pems) {
+        EXPECT_TRUE(e->isEnabled()) << e->objectName().toStdString();
+        EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
+        e->setText("arquivo");
+    }
+    for (QToolButton *b : botoes)
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_TRUE(j->edtInstalacaoOpenSSL->text().isEmpty());
+    EXPECT_FALSE(j->edtInstalacaoOpenSSL->isEnabled());
+    EXPECT_FALSE(j->btnInstalacaoOpenSSL->isEnabled());
+    EXPECT_EQ(j->edtCertificadoPfx->text(), "c.pfx");
+    EXPECT_EQ(j->edtSenhaCertificado->text(), "senha");
+
+    // back to "Automática": the detection is asked again, finds nothing and says so this time
+    j->rgpGeracaoArquivos->button(0)->click();
+    for (QLineEdit *e : pems) {
+        EXPECT_FALSE(e->isEnabled()) << e->objectName().toStdString();
+        EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
+    }
+    EXPECT_EQ(j->rgpInstalacaoOpenSSL->checkedId(), 1);
+    EXPECT_EQ(j->edtInstalacaoOpenSSL->text(), "/opt/ossl/");
+    ASSERT_EQ(dialogos->Count(), 1);
+    EXPECT_EQ(dialogos->Last().Text,
+              "Não foi possível localizar a instalação do OpenSSL. Por favor informe manualmente.");
+
+    j->rgpTipoCertificado->button(1)->click(); // A3
+    EXPECT_TRUE(j->edtCertificadoPfx->text().isEmpty());
+    EXPECT_TRUE(j->edtSenhaCertificado->text().isEmpty());
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             j->edtCertificadoPfx, j->btnCertificadoPfx, j->edtSenhaCertificado, j->btnVisualizarSenha,
+             j->rgpGeracaoArquivos->button(1), j->rgpInstalacaoOpenSSL->button(0), j->edtInstalacaoOpenSSL})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_EQ(j->rgpGeracaoArquivos->checkedId(), 0);
+    EXPECT_EQ(j->rgpInstalacaoOpenSSL->checkedId(), 1);
+    EXPECT_TRUE(j->edtInstalacaoOpenSSL->text().isEmpty());
+    EXPECT_EQ(dialogos->Count(), 1) << "the A3 entries ask for no detection";
+}
+
+// After a save the window shows what is now configured, read again from the database, and when.
+TEST_F(FrmCertificadosTest, ASaveShowsTheNewConfigurationAndItsMoment) {
+    QWidget principal;
+    principal.setObjectName("FrmColarePrincipal");
+    principal.show();
+    auto j = Configuracao(false);
+    EXPECT_EQ(j->lblTipoCertificadoValue->text(), "NE");
+    j->rgpTipoCertificado->button(1)->click();
+    j->btnSalvar->click();
+    ASSERT_EQ(j->ModalResult(), mrOk);
+    EXPECT_EQ(j->lblTipoCertificadoValue->text(), "A3");
+    for (QLabel *l : {j->lblCertPfxValue, j->lblCertPemValue, j->lblCertNoKeysPemValue, j->lblServerKeyValue})
+        EXPECT_EQ(l->text(), "NE") << l->objectName().toStdString();
+    EXPECT_FALSE(j->lblNovaConfiguracao->isHidden());
+    static const QRegularExpression momento(QString::fromUtf8(
+        "^Novo certificado configurado em: [0-9]{2}/[0-9]{2}/[0-9]{4} - [0-9]{2}:[0-9]{2}:[0-9]{2}$"));
+    EXPECT_TRUE(momento.match(j->lblNovaConfiguracao->text()).hasMatch())
+        << j->lblNovaConfiguracao->text().toStdString();
 }
 
 // Saving needs the court main window, whose progress window covers the save: without it the error box

@@ -157,7 +157,9 @@ void TCertificadoDigitalManager::CarregarCertificadoCadastrado() const {
 bool TCertificadoDigitalManager::VencimentoValido(const QString &vencimento, const QDateTime &referencia) {
     if (TStringUtils::IsTimestamp(vencimento)) {
         const QDateTime v = QDateTime::fromString(vencimento, QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-        return v.isValid() && v >= referencia;
+        // The moment counts to the second, as the repository's filter reads it.
+        const QDateTime momento = referencia.addMSecs(-referencia.time().msec());
+        return v.isValid() && v >= momento;
     }
     if (TStringUtils::IsDate(vencimento)) {
         const QDate v = QDate::fromString(vencimento, QStringLiteral("dd/MM/yyyy"));

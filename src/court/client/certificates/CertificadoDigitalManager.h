@@ -58,8 +58,8 @@ public:
     void AssinarPDFEHomologarEnvio(const QString &SPC, const QString &SLP, const QString &reciboEnvio,
                                    const QString &mesRef, const QString &anoRef, const QString &colareID);
 
-    // "dd/mm/yyyy hh:nn:ss" valid when not earlier than the moment; "dd/mm/yyyy" through that whole
-    // day; anything else (blank included) not valid.
+    // "dd/mm/yyyy hh:nn:ss" valid when not earlier than the moment (counted to the second);
+    // "dd/mm/yyyy" through that whole day; anything else (blank included) not valid.
     static bool VencimentoValido(const QString &vencimento, const QDateTime &referencia);
     // Index of the certificate to use in the repository's order: the first A3 or valid one; -1.
     static int Escolher(const TListaCertificadosUsuario &lista, const QDateTime &referencia);
