@@ -116,6 +116,58 @@ TEST_F(ColareTransmissorTest, ADeleteSendsNoBodyEvenWithLines) {
     EXPECT_FALSE(p.TemCabecalho("Content-Length") && p.Cabecalho("Content-Length") != "0");
 }
 
+// Only a POST sends the files; PUT and PATCH send the lines (a file held or not), a GET nothing.
+TEST_F(ColareTransmissorTest, PutAndPatchSendTheLinesEvenWithAFileAndAGetSendsNoBody) {
+    const QString arquivo = Arquivo("ignorado.pdf", "%PDF-1.4 x");
+    const struct {
+        TRESTRequestMethod metodo;
+        const char *nome, *corpo;
+    } casos[] = {
+        {TRESTRequestMethod::rmPUT, "PUT", "{\"a\":1}\r\nsegunda\r\n"},
+        {TRESTRequestMethod::rmPATCH, "PATCH", "{\"a\":1}\r\nsegunda\r\n"},
+        {TRESTRequestMethod::rmGET, "GET", ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        colare->Limpar();
+        auto pedido = TWebRequest::New();
+        pedido->URL(QString::fromStdString("https://" + colare->HostHttps() + "/recepcao/LIC/X/1/2024/5"))
+            .Method(c.metodo)
+            .CABundle(CaminhoCA())
+            .Certificado(sessao->CertificadoCliente());
+        pedido->Body().Add("{\"a\":1}").Add("segunda").AddFile("arquivo", arquivo);
+        EXPECT_EQ(pedido->Execute()->StatusCode(), 200);
+        const TPedidoColare p = Unico();
+        EXPECT_EQ(p.Metodo, c.nome);
+        EXPECT_EQ(p.Corpo, c.corpo);
+        EXPECT_TRUE(p.Partes.empty());
+    }
+}
+
+// A second execution sends the same request again and its response replaces the first.
+TEST_F(ColareTransmissorTest, ExecutingTwiceSendsAgainAndReplacesTheResponse) {
+    auto pedido = TWebRequest::New();
+    pedido->URL(QString::fromStdString("https://" + colare->HostHttps() + "/recepcao/LIC/X/1/2024/5"))
+        .Method(TRESTRequestMethod::rmPUT)
+        .CABundle(CaminhoCA())
+        .Certificado(sessao->CertificadoCliente());
+    pedido->Headers().Add("Authorization", "tok-123.abc");
+    pedido->Body().Add("{}");
+    EXPECT_EQ(pedido->Execute()->StatusCode(), 200);
+    colare->Programar("PUT", "/recepcao/.*", TRespostaColare::Erro400("repetido"));
+    EXPECT_THROW(pedido->Execute(), EColareHTTPProtocolo);
+    ASSERT_TRUE(pedido->Response());
+    EXPECT_EQ(pedido->Response()->StatusCode(), 400);
+    const auto pedidos = colare->Pedidos();
+    ASSERT_EQ(pedidos.size(), 2u);
+    for (const TPedidoColare &p : pedidos) {
+        EXPECT_EQ(p.Metodo, "PUT");
+        EXPECT_EQ(p.Alvo, "/recepcao/LIC/X/1/2024/5");
+        EXPECT_EQ(p.Cabecalho("Authorization"), "tok-123.abc");
+        EXPECT_EQ(p.Corpo, "{}\r\n");
+    }
+}
+
 TEST_F(ColareTransmissorTest, AReplyOutside2xxRaisesWithStatusAndBodyKept) {
     colare->Programar("POST", "/recepcao/.*",
                       TRespostaColare::Erro412({{"campo obrigatório", "/dados/0/numero"}, {"geral", ""}}));
