@@ -42,6 +42,30 @@ TEST_F(ColareTransmissorTest, EnviarPostsTheJsonWithTheBareTokenAndTheClientCert
     EXPECT_EQ(p.SujeitoCertificado, "CN=Usuario Teste A1,O=Prefeitura Teste");
 }
 
+// The environment and the token are the session's at each call, not at the transmitter's creation.
+TEST_F(ColareTransmissorTest, EachCallTakesTheSessionsEnvironmentAndTokenOfThatMoment) {
+    TColareConfiguracao c = Configuracao(colare->HostHttps());
+    c.HostEnvioOficial = "127.0.0.1:1"; // nothing listens there
+    auto s = NovaSessao(c);
+    TColareTransmissor doSessao(s.get());
+    s->TokenRepresentacaoSelecionada().Valor = "tok-oficial";
+    EXPECT_THROW(doSessao.Enviar("LIC", "X", "1", "2024", "{}"), ETransporteColare);
+    EXPECT_TRUE(colare->Pedidos().empty());
+
+    // The maker's shared certificate: the test environment, whose host is the loopback court.
+    s->SetCertificadoManager(std::make_unique<TCertificadoDigitalManager>(
+        std::make_unique<TCertificadoUsuario>(RegistroA1()), nullptr));
+    ASSERT_EQ(s->Ambiente(), TColareAmbiente::Teste);
+    s->TokenRepresentacaoSelecionada().Valor = "tok-teste";
+    doSessao.Enviar("LIC", "X", "1", "2024", "{}");
+    s->TokenRepresentacaoSelecionada().Valor = "tok-novo";
+    doSessao.Excluir("LIC", "X", "1", "2024", "5");
+    const auto pedidos = colare->Pedidos();
+    ASSERT_EQ(pedidos.size(), 2u);
+    EXPECT_EQ(pedidos[0].Cabecalho("Authorization"), "tok-teste");
+    EXPECT_EQ(pedidos[1].Cabecalho("Authorization"), "tok-novo");
+}
+
 TEST_F(ColareTransmissorTest, EachOperationUsesItsMethodPathHeadersAndBody) {
     const QString upload = Arquivo("edital.pdf", "%PDF-1.4 conteúdo");
     transmissor.Alterar("LIC", "CONTRATO_INI", "1", "2025", "77", "{}");
