@@ -255,6 +255,33 @@ TEST_F(ColareTransmissorTest, EnviarJSONReadsTheKeyOfA200AndRefusesAnyOtherStatu
     EXPECT_THROW(TColareUtils::EnviarJSON("LIC", "X", "1", "2024", "{}"), EColareHTTPProtocolo);
 }
 
+// Another 2xx: a reply that is not JSON is named as received; JSON that is not an object fails as
+// such before the status is looked at; the upload reads its reply the same way.
+TEST_F(ColareTransmissorTest, AnotherSuccessStatusIsNamedByItsReplyTextOrRefusedWhenNotAnObject) {
+    colare->Programar("POST", "/recepcao/.*", TRespostaColare::Texto(202, "aceito para análise"));
+    try {
+        TColareUtils::EnviarJSON("LIC", "X", "1", "2024", "{}");
+        FAIL() << "202 is not a success";
+    } catch (const EColareJson &) {
+        FAIL() << "a reply that is not JSON is named as received";
+    } catch (const EZuvError &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("aceito para análise"));
+    }
+    colare->Programar("POST", "/recepcao/.*", TRespostaColare::Json(201, R"(["não"])"));
+    EXPECT_THROW(TColareUtils::EnviarJSON("LIC", "X", "1", "2024", "{}"), EColareJson);
+
+    const QString arquivo = Arquivo("c.pdf", "%PDF");
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Json(201, "{\"arquivo\":\"F\\n1\"}"));
+    try {
+        TColareUtils::EnviarArquivo(arquivo);
+        FAIL() << "201 is not a success";
+    } catch (const EColareJson &) {
+        FAIL() << "an object reply of another status is named by its JSON";
+    } catch (const EZuvError &e) {
+        EXPECT_EQ(e.Message().toStdString(), R"({"arquivo":"F\u000a1"})");
+    }
+}
+
 TEST_F(ColareTransmissorTest, EnviarArquivoGivesTheFileId) {
     const QString arquivo = Arquivo("a.pdf", "%PDF");
     colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("F-77"));
