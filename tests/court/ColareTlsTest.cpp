@@ -90,6 +90,26 @@ TEST_F(ColareTlsTest, ServerOfferingOnlyTls11IsRefused) {
         << m.toStdString();
 }
 
+// The court's own request offers TLS 1.2 and nothing newer; the layouts' REST profile takes what the
+// stack negotiates, so the same server is reached through it.
+TEST_F(ColareTlsTest, ServerOfferingOnlyTls13IsRefusedByTheCourtRequestButNotByTheRestProfile) {
+    TOpcoesSimulado opcoes;
+    opcoes.SomenteTls13 = true;
+    const QString m = Recusa(opcoes);
+    EXPECT_TRUE(m.startsWith(QStringLiteral("Não foi possível estabelecer a conexão segura (TLS 1.2)")))
+        << m.toStdString();
+
+    TColareSimulado tls13(Pki(), opcoes);
+    TRESTClient cliente;
+    TRESTRequest pedido;
+    TRESTResponse resposta;
+    TColareUtils::ConfigurarRequest(cliente, pedido, resposta);
+    pedido.Resource = QString::fromStdString("https://" + tls13.HostHttps() + "/recepcao/LIC/X/1/2024/schema");
+    pedido.Execute();
+    EXPECT_EQ(resposta.StatusCode, 200);
+    EXPECT_EQ(tls13.Pedidos().size(), 1u);
+}
+
 TEST_F(ColareTlsTest, TheSystemStoreDoesNotTrustTheTestAuthority) {
     auto pedido = TWebRequest::New();
     pedido->URL(QString::fromStdString("https://" + colare->HostHttps() + "/recepcao/arquivo/upload"))

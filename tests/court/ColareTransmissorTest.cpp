@@ -42,6 +42,30 @@ TEST_F(ColareTransmissorTest, EnviarPostsTheJsonWithTheBareTokenAndTheClientCert
     EXPECT_EQ(p.SujeitoCertificado, "CN=Usuario Teste A1,O=Prefeitura Teste");
 }
 
+// The environment and the token are the session's at each call, not at the transmitter's creation.
+TEST_F(ColareTransmissorTest, EachCallTakesTheSessionsEnvironmentAndTokenOfThatMoment) {
+    TColareConfiguracao c = Configuracao(colare->HostHttps());
+    c.HostEnvioOficial = "127.0.0.1:1"; // nothing listens there
+    auto s = NovaSessao(c);
+    TColareTransmissor doSessao(s.get());
+    s->TokenRepresentacaoSelecionada().Valor = "tok-oficial";
+    EXPECT_THROW(doSessao.Enviar("LIC", "X", "1", "2024", "{}"), ETransporteColare);
+    EXPECT_TRUE(colare->Pedidos().empty());
+
+    // The maker's shared certificate: the test environment, whose host is the loopback court.
+    s->SetCertificadoManager(std::make_unique<TCertificadoDigitalManager>(
+        std::make_unique<TCertificadoUsuario>(RegistroA1()), nullptr));
+    ASSERT_EQ(s->Ambiente(), TColareAmbiente::Teste);
+    s->TokenRepresentacaoSelecionada().Valor = "tok-teste";
+    doSessao.Enviar("LIC", "X", "1", "2024", "{}");
+    s->TokenRepresentacaoSelecionada().Valor = "tok-novo";
+    doSessao.Excluir("LIC", "X", "1", "2024", "5");
+    const auto pedidos = colare->Pedidos();
+    ASSERT_EQ(pedidos.size(), 2u);
+    EXPECT_EQ(pedidos[0].Cabecalho("Authorization"), "tok-teste");
+    EXPECT_EQ(pedidos[1].Cabecalho("Authorization"), "tok-novo");
+}
+
 TEST_F(ColareTransmissorTest, EachOperationUsesItsMethodPathHeadersAndBody) {
     const QString upload = Arquivo("edital.pdf", "%PDF-1.4 conteúdo");
     transmissor.Alterar("LIC", "CONTRATO_INI", "1", "2025", "77", "{}");
@@ -116,6 +140,58 @@ TEST_F(ColareTransmissorTest, ADeleteSendsNoBodyEvenWithLines) {
     EXPECT_FALSE(p.TemCabecalho("Content-Length") && p.Cabecalho("Content-Length") != "0");
 }
 
+// Only a POST sends the files; PUT and PATCH send the lines (a file held or not), a GET nothing.
+TEST_F(ColareTransmissorTest, PutAndPatchSendTheLinesEvenWithAFileAndAGetSendsNoBody) {
+    const QString arquivo = Arquivo("ignorado.pdf", "%PDF-1.4 x");
+    const struct {
+        TRESTRequestMethod metodo;
+        const char *nome, *corpo;
+    } casos[] = {
+        {TRESTRequestMethod::rmPUT, "PUT", "{\"a\":1}\r\nsegunda\r\n"},
+        {TRESTRequestMethod::rmPATCH, "PATCH", "{\"a\":1}\r\nsegunda\r\n"},
+        {TRESTRequestMethod::rmGET, "GET", ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        colare->Limpar();
+        auto pedido = TWebRequest::New();
+        pedido->URL(QString::fromStdString("https://" + colare->HostHttps() + "/recepcao/LIC/X/1/2024/5"))
+            .Method(c.metodo)
+            .CABundle(CaminhoCA())
+            .Certificado(sessao->CertificadoCliente());
+        pedido->Body().Add("{\"a\":1}").Add("segunda").AddFile("arquivo", arquivo);
+        EXPECT_EQ(pedido->Execute()->StatusCode(), 200);
+        const TPedidoColare p = Unico();
+        EXPECT_EQ(p.Metodo, c.nome);
+        EXPECT_EQ(p.Corpo, c.corpo);
+        EXPECT_TRUE(p.Partes.empty());
+    }
+}
+
+// A second execution sends the same request again and its response replaces the first.
+TEST_F(ColareTransmissorTest, ExecutingTwiceSendsAgainAndReplacesTheResponse) {
+    auto pedido = TWebRequest::New();
+    pedido->URL(QString::fromStdString("https://" + colare->HostHttps() + "/recepcao/LIC/X/1/2024/5"))
+        .Method(TRESTRequestMethod::rmPUT)
+        .CABundle(CaminhoCA())
+        .Certificado(sessao->CertificadoCliente());
+    pedido->Headers().Add("Authorization", "tok-123.abc");
+    pedido->Body().Add("{}");
+    EXPECT_EQ(pedido->Execute()->StatusCode(), 200);
+    colare->Programar("PUT", "/recepcao/.*", TRespostaColare::Erro400("repetido"));
+    EXPECT_THROW(pedido->Execute(), EColareHTTPProtocolo);
+    ASSERT_TRUE(pedido->Response());
+    EXPECT_EQ(pedido->Response()->StatusCode(), 400);
+    const auto pedidos = colare->Pedidos();
+    ASSERT_EQ(pedidos.size(), 2u);
+    for (const TPedidoColare &p : pedidos) {
+        EXPECT_EQ(p.Metodo, "PUT");
+        EXPECT_EQ(p.Alvo, "/recepcao/LIC/X/1/2024/5");
+        EXPECT_EQ(p.Cabecalho("Authorization"), "tok-123.abc");
+        EXPECT_EQ(p.Corpo, "{}\r\n");
+    }
+}
+
 TEST_F(ColareTransmissorTest, AReplyOutside2xxRaisesWithStatusAndBodyKept) {
     colare->Programar("POST", "/recepcao/.*",
                       TRespostaColare::Erro412({{"campo obrigatório", "/dados/0/numero"}, {"geral", ""}}));
@@ -177,6 +253,33 @@ TEST_F(ColareTransmissorTest, EnviarJSONReadsTheKeyOfA200AndRefusesAnyOtherStatu
     // The court's protocol error goes on unchanged.
     colare->Programar("POST", "/recepcao/.*", TRespostaColare::Erro400("inválido"));
     EXPECT_THROW(TColareUtils::EnviarJSON("LIC", "X", "1", "2024", "{}"), EColareHTTPProtocolo);
+}
+
+// Another 2xx: a reply that is not JSON is named as received; JSON that is not an object fails as
+// such before the status is looked at; the upload reads its reply the same way.
+TEST_F(ColareTransmissorTest, AnotherSuccessStatusIsNamedByItsReplyTextOrRefusedWhenNotAnObject) {
+    colare->Programar("POST", "/recepcao/.*", TRespostaColare::Texto(202, "aceito para análise"));
+    try {
+        TColareUtils::EnviarJSON("LIC", "X", "1", "2024", "{}");
+        FAIL() << "202 is not a success";
+    } catch (const EColareJson &) {
+        FAIL() << "a reply that is not JSON is named as received";
+    } catch (const EZuvError &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("aceito para análise"));
+    }
+    colare->Programar("POST", "/recepcao/.*", TRespostaColare::Json(201, R"(["não"])"));
+    EXPECT_THROW(TColareUtils::EnviarJSON("LIC", "X", "1", "2024", "{}"), EColareJson);
+
+    const QString arquivo = Arquivo("c.pdf", "%PDF");
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Json(201, "{\"arquivo\":\"F\\n1\"}"));
+    try {
+        TColareUtils::EnviarArquivo(arquivo);
+        FAIL() << "201 is not a success";
+    } catch (const EColareJson &) {
+        FAIL() << "an object reply of another status is named by its JSON";
+    } catch (const EZuvError &e) {
+        EXPECT_EQ(e.Message().toStdString(), R"({"arquivo":"F\u000a1"})");
+    }
 }
 
 TEST_F(ColareTransmissorTest, EnviarArquivoGivesTheFileId) {

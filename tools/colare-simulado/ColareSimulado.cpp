@@ -113,8 +113,9 @@ TColareSimulado::TColareSimulado(const TParCertificado &servidor, const std::str
                                  TOpcoesSimulado opcoes)
     : m_opcoes(opcoes) {
     const bool tls11 = opcoes.SomenteTls11;
+    const bool tls13 = opcoes.SomenteTls13;
     std::atomic<int> *contador = &m_certificadosRecebidos;
-    m_https = std::make_unique<httplib::SSLServer>([servidor, ca, tls11, contador](SSL_CTX &ctx) {
+    m_https = std::make_unique<httplib::SSLServer>([servidor, ca, tls11, tls13, contador](SSL_CTX &ctx) {
         X509 *cert = Certificado(servidor.CertificadoPem);
         EVP_PKEY *chave = Chave(servidor.ChavePem);
         const bool ok = SSL_CTX_use_certificate(&ctx, cert) == 1 && SSL_CTX_use_PrivateKey(&ctx, chave) == 1;
@@ -132,6 +133,10 @@ TColareSimulado::TColareSimulado(const TParCertificado &servidor, const std::str
             SSL_CTX_set_security_level(&ctx, 0);
             SSL_CTX_set_min_proto_version(&ctx, TLS1_1_VERSION);
             SSL_CTX_set_max_proto_version(&ctx, TLS1_1_VERSION);
+        }
+        if (tls13) {
+            SSL_CTX_set_min_proto_version(&ctx, TLS1_3_VERSION);
+            SSL_CTX_set_max_proto_version(&ctx, TLS1_3_VERSION);
         }
         return ok;
     });

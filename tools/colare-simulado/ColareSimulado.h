@@ -77,6 +77,8 @@ struct TOpcoesSimulado {
     // ("REC-1", ...), and a resend keeps the id of its path, as the court does; otherwise every send
     // gets id "1" and receipt "REC-1".
     bool NumerarEnvios = false;
+    // Speaks TLS 1.3 alone (a client that offers no more than TLS 1.2 finds no version in common).
+    bool SomenteTls13 = false;
 };
 
 class TColareSimulado {
