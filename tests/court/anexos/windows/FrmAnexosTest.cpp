@@ -346,6 +346,55 @@ TEST_F(FrmAnexosTest, TheCorrelationWindowsShowTheirTitlesAndOnlyTheCourtCodeTak
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM MODELO_RTF WHERE CODIGO IN (1, 2)").toInt(), 2);
 }
 
+// Each court main window keeps its own correlation windows, shown again on every choice of the item
+// and freed with it: a later court window, opened on another client record's database, shows the
+// units of that database, not those of an earlier window.
+TEST_F(FrmAnexosTest, EachCourtWindowKeepsItsOwnCorrelationWindows) {
+    conn->ExecSQL("INSERT INTO CADUNIMEDIDA (DB, SIGLA, DESCRICAO) VALUES (2, 'LT', 'LITRO')");
+    conn->ExecSQL("INSERT INTO MODELO_RTF (DB, CODIGO, TITULO) VALUES (2, 3, 'PUBLICACAO')");
+    const struct {
+        int db;
+        QStringList unidades, modelos;
+    } casos[] = {{1, {"KM", "UN"}, {"1", "2"}}, {2, {"LT"}, {"3"}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.db);
+        QWidget janela;
+        QMenuBar barra(&janela);
+        QMenu *config = barra.addMenu(QStringLiteral("Configurações"));
+        auto ctx = Contexto();
+        ctx.Db = c.db;
+        MontarMenuAnexos(&barra, config, &janela, [ctx] { return ctx; });
+        for (const char *nome : {"Correlacionar unidades de medida", "Tipos de documento"}) {
+            QAction *item = nullptr;
+            for (QAction *a : config->actions())
+                if (a->text() == QString::fromUtf8(nome))
+                    item = a;
+            ASSERT_NE(item, nullptr);
+            QList<TFrmCorrelacaoBase *> vistas;
+            for (int vez = 0; vez < 2; ++vez) {
+                QStringList linhas;
+                QTimer::singleShot(0, [&] {
+                    auto *w = qobject_cast<TFrmCorrelacaoBase *>(QApplication::activeModalWidget());
+                    if (!w)
+                        return;
+                    vistas << w;
+                    TClientDataSet &ds = w->Modulo()->Dados;
+                    for (ds.First(); !ds.Eof(); ds.Next())
+                        linhas << ds.Fields(0).AsString();
+                    linhas.sort();
+                    w->close();
+                });
+                item->trigger();
+                EXPECT_EQ(linhas, QString::fromUtf8(nome).startsWith("Tipos") ? c.modelos : c.unidades)
+                    << nome;
+            }
+            ASSERT_EQ(vistas.size(), 2) << nome;
+            EXPECT_EQ(vistas[0], vistas[1]) << nome;
+            EXPECT_EQ(vistas[0]->parentWidget(), &janela) << nome;
+        }
+    }
+}
+
 TEST_F(FrmAnexosTest, TheMenuHasTheAttachmentAndCorrelationItems) {
     QWidget janela;
     QMenuBar barra(&janela);
