@@ -188,10 +188,13 @@ QString TdmLocalizaEmpenho::Condicoes(QVariantMap &p) const {
         add(QStringLiteral("DESDIS.EMPRESA = :EMPRESA"), QStringLiteral("EMPRESA"),
             f.empresa.trimmed().toInt());
     if (TemDigito(f.funcional))
-        add(QStringLiteral("COALESCE(DESPES.CFPRO_ANT, DESDIS.CFPRO) LIKE :CFPRO"), QStringLiteral("CFPRO"),
+        // (the pattern is the column's width and its "%": not held to the column's size)
+        add(QStringLiteral("COALESCE(DESPES.CFPRO_ANT, DESDIS.CFPRO) LIKE CAST(:CFPRO AS VARCHAR(60))"),
+            QStringLiteral("CFPRO"),
             TrocaEspacoSublinhado(f.funcional) + QLatin1Char('%'));
     if (TemDigito(f.catec))
-        add(QStringLiteral("COALESCE(DESPES.CATEC_ANT, DESPES.CATEC) LIKE :CATEC"), QStringLiteral("CATEC"),
+        add(QStringLiteral("COALESCE(DESPES.CATEC_ANT, DESPES.CATEC) LIKE CAST(:CATEC AS VARCHAR(60))"),
+            QStringLiteral("CATEC"),
             TrocaEspacoSublinhado(f.catec) + QLatin1Char('%'));
     if (!f.nomeFornecedor.trimmed().isEmpty())
         c << QLatin1Char('(') +

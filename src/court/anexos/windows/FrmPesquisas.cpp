@@ -222,6 +222,18 @@ void TFrmLocalizaEmpenho::FormShow() {
 
 namespace {
 
+// A masked edit's text as it stands, each blank of the mask a space: the edit's own text drops the
+// blanks, so that a part typed would lose the places of the digits missing after it.
+QString TextoComBrancos(const QLineEdit *e) {
+    const QString mascara = e->inputMask();
+    const int sep = mascara.lastIndexOf(QLatin1Char(';'));
+    if (sep < 0 || sep + 1 >= mascara.size())
+        return e->text();
+    QString t = e->displayText();
+    t.replace(mascara.at(sep + 1), QLatin1Char(' '));
+    return t;
+}
+
 // A date typed that is no day would drop out of a search's criteria and the search would run as if it
 // had been left blank: the first such date is told by its caption, with the focus on it.
 bool DataRecusada(const QList<QPair<QLineEdit *, QString>> &datas) {
@@ -251,8 +263,9 @@ void TFrmLocalizaEmpenho::Procurar() {
     f.dtEmpAte = eddatafim->text();
     f.cbEmpresaIndex = cbEmpresa->currentIndex();
     f.empresa = m_valores.value(cbEmpresa->currentIndex());
-    f.funcional = EdFuncional->text();
-    f.catec = EdCategoria->text();
+    // their blanks are the search's one-character wildcards
+    f.funcional = TextoComBrancos(EdFuncional);
+    f.catec = TextoComBrancos(EdCategoria);
     f.nomeFornecedor = EdNome->text();
     f.cpfCnpj = edINSMF->text();
     f.orcamentarios = CheckORC->isChecked();

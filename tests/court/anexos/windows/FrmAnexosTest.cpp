@@ -611,6 +611,53 @@ TEST_F(FrmAnexosTest, TheCommitmentSearchTakesHistorySupplierAndDocumentInCapita
     EXPECT_EQ(w.edemp->text(), "12");
 }
 
+// The functional and economic-category edits search by what was typed with the blanks left in their
+// masks standing each for any one character: typed in part, they find the commitments whose functional
+// or category begins with the typed digits in their places.
+TEST_F(FrmAnexosTest, TheCommitmentSearchTakesTheBlanksOfTheFunctionalAndCategoryMasksAsAnyCharacter) {
+    TSqlScript::Run(*conn, QStringLiteral(R"(
+UPDATE DESDIS SET CFPRO = '01.122.0001.2001.0001' WHERE FICHA = 10;
+UPDATE DESDIS SET CFPRO = '04.122.0001.2001.0001' WHERE FICHA = 20;
+UPDATE DESPES SET CATEC = '3.3.90.39.00' WHERE PKEMP = 100;
+UPDATE DESPES SET CATEC = '4.4.90.52.00' WHERE PKEMP = 101;
+)"),
+                    QStringLiteral("funcionais"));
+    TFrmLocalizaEmpenho w(Contexto());
+    w.show();
+    const struct {
+        QLineEdit *edit;
+        const char *digitado;
+        QList<int> achados;
+    } casos[] = {
+        {w.EdFuncional, "01", {100}},
+        {w.EdFuncional, "04122", {101}},
+        {w.EdFuncional, "0112200012001", {100}},
+        {w.EdFuncional, "02", {}},
+        // typed in full: the pattern is one character longer than the column
+        {w.EdFuncional, "01122000120010001", {100}},
+        {w.EdCategoria, "3", {100}},
+        {w.EdCategoria, "33903900", {100}},
+        {w.EdCategoria, "4490", {101}},
+        {w.EdCategoria, "339052", {}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.edit->objectName().toStdString()) + " " + c.digitado);
+        // every entity
+        w.cbEmpresa->setCurrentIndex(-1);
+        for (QLineEdit *e : {w.EdFuncional, w.EdCategoria})
+            e->clear();
+        c.edit->setFocus();
+        c.edit->setCursorPosition(0);
+        QTest::keyClicks(c.edit, QString::fromLatin1(c.digitado));
+        w.Procurar();
+        QList<int> achados;
+        auto &q = w.FDM->QUERY1;
+        for (q.First(); !q.Eof(); q.Next())
+            achados << q.FieldByName("PKEMP").AsInteger();
+        EXPECT_EQ(achados, c.achados);
+    }
+}
+
 // A commitment or order date typed that is no day of the calendar is told by the edit's caption and
 // nothing is searched: the search never runs as if the date had been left blank.
 TEST_F(FrmAnexosTest, TheCommitmentSearchRefusesADateThatIsNoDayByItsCaption) {
