@@ -83,6 +83,12 @@ protected:
     }
 };
 
+// The hint of a name or description edit searched in parts.
+QString DicaPesquisaNome() {
+    return QStringLiteral("Para pesquisar a palavra em qualquer lugar do texto \r\ndigite  a tecla \";\" "
+                          "(ponto e virgula) antes da palavra a ser pesquisada.");
+}
+
 QCheckBox *Check(QWidget *pai, QHBoxLayout *l, const QString &nome, const QString &texto) {
     auto *c = new QCheckBox(texto, pai);
     c->setObjectName(nome);
@@ -500,9 +506,7 @@ TFrmpesqFor::TFrmpesqFor(const TContextoAnexos &ctx, QWidget *parent)
     auto *f = new QFormLayout(criterios);
     ednome = Edit(criterios, f, QStringLiteral("ednome"),
                   QStringLiteral("NOME - Digite o nome e pressione <ENTER>"));
-    ednome->setToolTip(
-        QStringLiteral("Para pesquisar a palavra em qualquer lugar do texto \r\ndigite  a tecla \";\" "
-                       "(ponto e virgula) antes da palavra a ser pesquisada."));
+    ednome->setToolTip(DicaPesquisaNome());
     EDTCNPJ = Edit(criterios, f, QStringLiteral("EDTCNPJ"), QStringLiteral("CNPJ/CPF e pressione <ENTER>"));
     EmMaiusculas(ednome);
     EmMaiusculas(EDTCNPJ);
@@ -633,6 +637,7 @@ Tfrmpesquisa::Tfrmpesquisa(const TContextoAnexos &ctx, TTipoPesquisaCodigo tipo,
     editNome =
         Edit(criterios, f, QStringLiteral("editNome"),
              QStringLiteral("Descrição (Pesquisa avançada digite ponto e virgula antes da palavra \";\")"));
+    editNome->setToolTip(DicaPesquisaNome());
     editCodigo = Edit(criterios, f, QStringLiteral("editCodigo"), QStringLiteral("Código"));
     CkValidos = new QCheckBox(QStringLiteral("Somente Válidos"), criterios);
     CkValidos->setObjectName(QStringLiteral("CkValidos"));

@@ -443,6 +443,20 @@ TEST_F(FrmAnexosTest, ADoubleClickOnTheSupplierOrItsActivitiesConfirms) {
     }
 }
 
+// The code search's description carries the hint of the supplier search's name: a semicolon before
+// a word searches it anywhere in the text.
+TEST_F(FrmAnexosTest, TheCodeSearchDescriptionCarriesTheHintOfTheSupplierName) {
+    const QString dica = QString::fromUtf8("Para pesquisar a palavra em qualquer lugar do texto \r\n"
+                                           "digite  a tecla \";\" (ponto e virgula) antes da palavra a ser "
+                                           "pesquisada.");
+    TFrmpesqFor fornecedor(Contexto());
+    EXPECT_EQ(fornecedor.ednome->toolTip(), dica);
+    for (const auto tipo : {TTipoPesquisaCodigo::CentroCusto, TTipoPesquisaCodigo::Destino}) {
+        Tfrmpesquisa codigo(Contexto(), tipo);
+        EXPECT_EQ(codigo.editNome->toolTip(), dica);
+    }
+}
+
 TEST_F(FrmAnexosTest, EnterInEitherSupplierGridConfirmsButNeitherEnterNorADoubleClickInTheCodeSearch) {
     struct Caso {
         const char *grade;
