@@ -354,6 +354,8 @@ TFrmPesqPedido::TFrmPesqPedido(const TContextoAnexos &ctx, QWidget *parent)
                                   {"PEDIDO_EMPENHAR", "Saldo à Empenhar"}},
                                  {{"PEDIDO_EMPENHAR", QStringLiteral("#,#0.00;-#,#0.00")}}));
     grid->setItemDelegate(new TDelegateLinhasPesquisa(grid));
+    // Enter confirms the order as a double click does.
+    grid->installEventFilter(new TEnterConfirma(grid, [this] { BtnConfirmarClick(); }));
     auto *navegacao = new QHBoxLayout;
     const struct {
         const char *nome, *texto, *dica;

@@ -457,6 +457,25 @@ TEST_F(FrmAnexosTest, TheCodeSearchDescriptionCarriesTheHintOfTheSupplierName) {
     }
 }
 
+// The order search's result confirms the order under the cursor on a double click or Enter.
+TEST_F(FrmAnexosTest, EnterOrADoubleClickInTheOrderGridConfirms) {
+    for (const bool enter : {true, false}) {
+        SCOPED_TRACE(enter);
+        TFrmPesqPedido w(Contexto());
+        w.show();
+        w.Procurar();
+        ASSERT_TRUE(w.FDM->cdsPesq.Active());
+        ASSERT_FALSE(w.FDM->cdsPesq.IsEmpty());
+        w.grid->setFocus();
+        EXPECT_NE(w.ModalResult(), mrOk);
+        if (enter)
+            QTest::keyClick(w.grid, Qt::Key_Return);
+        else
+            emit w.grid->doubleClicked(w.grid->model()->index(0, 0));
+        EXPECT_EQ(w.ModalResult(), mrOk);
+    }
+}
+
 TEST_F(FrmAnexosTest, EnterInEitherSupplierGridConfirmsButNeitherEnterNorADoubleClickInTheCodeSearch) {
     struct Caso {
         const char *grade;
