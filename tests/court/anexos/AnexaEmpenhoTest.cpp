@@ -239,4 +239,23 @@ INSERT INTO MODLIC (DB, PK_MODLIC, CODMOD, DESCMOD, SIGLAMOD) VALUES (2, 641, 3,
     EXPECT_EQ(dm.QUERY1.FieldByName("PKEMP").AsInteger(), 102);
 }
 
+// A supplier's name typed in full, as long as the column, is a search like any other: it finds the
+// commitments of that supplier (and nothing when no name begins with it).
+TEST_F(AnexaEmpenhoTest, ASupplierNameAsLongAsItsColumnIsSearchedLikeAnyOther) {
+    const QString nome = QStringLiteral("COMERCIAL DE MATERIAIS DE CONSTRUCAO SANTA CLARA L"); // 50
+    ASSERT_EQ(nome.size(), 50);
+    conn->ExecSQL(QStringLiteral("UPDATE DESFOR SET NOME = '%1' WHERE CODIF = 1").arg(nome));
+    TdmLocalizaEmpenho dm(Contexto());
+    dm.filtros.nomeFornecedor = nome;
+    dm.procurar();
+    ASSERT_EQ(dm.QUERY1.RecordCount(), 1);
+    EXPECT_EQ(dm.QUERY1.FieldByName("PKEMP").AsInteger(), 100);
+    dm.filtros.nomeFornecedor = nome + QStringLiteral(" LTDA");
+    dm.procurar();
+    EXPECT_EQ(dm.QUERY1.RecordCount(), 0);
+    dm.filtros.nomeFornecedor = QStringLiteral("COMERCIAL;") + nome.mid(10);
+    dm.procurar();
+    EXPECT_EQ(dm.QUERY1.RecordCount(), 1);
+}
+
 } // namespace
