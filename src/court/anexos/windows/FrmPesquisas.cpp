@@ -5,6 +5,7 @@
 #include "foundation/core/DM.h"
 #include "foundation/core/Dialogs.h"
 #include "foundation/ui/DataSetTableModel.h"
+#include "foundation/ui/TextoMascarado.h"
 #include "foundation/utils/Rotinas.h"
 #include "platform/ValueText.h"
 
@@ -228,18 +229,6 @@ void TFrmLocalizaEmpenho::FormShow() {
 
 namespace {
 
-// A masked edit's text as it stands, each blank of the mask a space: the edit's own text drops the
-// blanks, so that a part typed would lose the places of the digits missing after it.
-QString TextoComBrancos(const QLineEdit *e) {
-    const QString mascara = e->inputMask();
-    const int sep = mascara.lastIndexOf(QLatin1Char(';'));
-    if (sep < 0 || sep + 1 >= mascara.size())
-        return e->text();
-    QString t = e->displayText();
-    t.replace(mascara.at(sep + 1), QLatin1Char(' '));
-    return t;
-}
-
 // A date typed that is no day would drop out of a search's criteria and the search would run as if it
 // had been left blank: the first such date is told by its caption, with the focus on it.
 bool DataRecusada(const QList<QPair<QLineEdit *, QString>> &datas) {
@@ -270,8 +259,8 @@ void TFrmLocalizaEmpenho::Procurar() {
     f.cbEmpresaIndex = cbEmpresa->currentIndex();
     f.empresa = m_valores.value(cbEmpresa->currentIndex());
     // their blanks are the search's one-character wildcards
-    f.funcional = TextoComBrancos(EdFuncional);
-    f.catec = TextoComBrancos(EdCategoria);
+    f.funcional = TextoMascarado(*EdFuncional);
+    f.catec = TextoMascarado(*EdCategoria);
     f.nomeFornecedor = EdNome->text();
     f.cpfCnpj = edINSMF->text();
     f.orcamentarios = CheckORC->isChecked();
