@@ -84,8 +84,13 @@ QString FiltroLikeParametros(const QString &campo, const QString &texto, const Q
     for (int i = 0; i < partes.size(); ++i) {
         const QString p = (i + 1 < partes.size() ? partes[i].trimmed() : partes[i]).toUpper();
         const QString nome = prefixo + QString::number(i);
-        params.insert(nome, i == 0 ? p + QLatin1Char('%') : QLatin1Char('%') + p + QLatin1Char('%'));
-        condicoes << QStringLiteral("UPPER(%1) LIKE :%2").arg(campo, nome);
+        const QString padrao = i == 0 ? p + QLatin1Char('%') : QLatin1Char('%') + p + QLatin1Char('%');
+        params.insert(nome, padrao);
+        // The pattern's own width: a name typed as long as the column (or longer) is searched too,
+        // instead of overflowing a parameter held to the column's size.
+        condicoes << QStringLiteral("UPPER(%1) LIKE CAST(:%2 AS VARCHAR(%3))")
+                         .arg(campo, nome)
+                         .arg(padrao.size());
     }
     return condicoes.join(QStringLiteral(" AND "));
 }

@@ -143,15 +143,16 @@ void TdmLocalizaEmpenho::formActivate() {
         "MODLIC.DESCMOD || '   ' || COALESCE(DESPES.NUMLICMOD, '') AS LICMOD, DESPES.OBS_DIVERSAS, "
         "CADLICITACAO.CODMOD, CADLICITACAO.ANOMOD, MODLIC.MASCMOD, MODLIC.DESCMODLEI, MODLIC.DESCMOD, "
         "MODLIC.SIGLAMOD, MODLIC.MASCMOD AS MASCMODLIC");
+    // A supplier (CODIF) and a modality (CODMOD) are one row of the whole file: joined by their code.
     tabela_parametro = QStringLiteral(
-        "DESPES INNER JOIN DESFOR ON DESFOR.CODIF = DESPES.CODIF AND DESFOR.DB = DESPES.DB "
+        "DESPES INNER JOIN DESFOR ON DESFOR.CODIF = DESPES.CODIF "
         "INNER JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA AND DESDIS.DB = DESPES.DB "
         "LEFT JOIN DESPESAD ON DESPESAD.PKEMP = DESPES.PKEMP AND DESPESAD.DB = DESPES.DB "
         "LEFT JOIN CONTRATOS ON CONTRATOS.CODIGO = DESPES.CONTRATO AND CONTRATOS.DB = DESPES.DB "
         "LEFT JOIN CADLICITACAO ON CADLICITACAO.NLICITACAO = DESPES.NUMLIC AND CADLICITACAO.DB = DESPES.DB "
         "LEFT JOIN MODLICANO ON MODLICANO.CODMOD = CADLICITACAO.CODMOD AND MODLICANO.EMPRESA = "
         "CADLICITACAO.EMPRESA AND MODLICANO.ANOMOD = CADLICITACAO.ANOMOD AND MODLICANO.DB = DESPES.DB "
-        "LEFT JOIN MODLIC ON MODLIC.CODMOD = MODLICANO.CODMOD AND MODLIC.DB = DESPES.DB");
+        "LEFT JOIN MODLIC ON MODLIC.CODMOD = MODLICANO.CODMOD");
 }
 
 void TdmLocalizaEmpenho::preencheComboEntidade(QStringList &itens, QStringList &valores, int &atual) const {
@@ -187,10 +188,13 @@ QString TdmLocalizaEmpenho::Condicoes(QVariantMap &p) const {
         add(QStringLiteral("DESDIS.EMPRESA = :EMPRESA"), QStringLiteral("EMPRESA"),
             f.empresa.trimmed().toInt());
     if (TemDigito(f.funcional))
-        add(QStringLiteral("COALESCE(DESPES.CFPRO_ANT, DESDIS.CFPRO) LIKE :CFPRO"), QStringLiteral("CFPRO"),
+        // (the pattern is the column's width and its "%": not held to the column's size)
+        add(QStringLiteral("COALESCE(DESPES.CFPRO_ANT, DESDIS.CFPRO) LIKE CAST(:CFPRO AS VARCHAR(60))"),
+            QStringLiteral("CFPRO"),
             TrocaEspacoSublinhado(f.funcional) + QLatin1Char('%'));
     if (TemDigito(f.catec))
-        add(QStringLiteral("COALESCE(DESPES.CATEC_ANT, DESPES.CATEC) LIKE :CATEC"), QStringLiteral("CATEC"),
+        add(QStringLiteral("COALESCE(DESPES.CATEC_ANT, DESPES.CATEC) LIKE CAST(:CATEC AS VARCHAR(60))"),
+            QStringLiteral("CATEC"),
             TrocaEspacoSublinhado(f.catec) + QLatin1Char('%'));
     if (!f.nomeFornecedor.trimmed().isEmpty())
         c << QLatin1Char('(') +

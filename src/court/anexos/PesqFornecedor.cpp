@@ -179,8 +179,12 @@ void TPesquisaCodigo::Pesquisar(const QString &descricao, const QString &codigo,
     query1.Params().clear();
     query1.SetParam(QStringLiteral("DB"), m_ctx.Db);
     if (!descricao.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND %1 LIKE :DESCR").arg(QLatin1String(d.Campo));
-        query1.SetParam(QStringLiteral("DESCR"), QLatin1Char('%') + descricao + QLatin1Char('%'));
+        // the pattern at its own width: a description as long as the column is searched too
+        const QString padrao = QLatin1Char('%') + descricao + QLatin1Char('%');
+        sql += QStringLiteral(" AND %1 LIKE CAST(:DESCR AS VARCHAR(%2))")
+                   .arg(QLatin1String(d.Campo))
+                   .arg(padrao.size());
+        query1.SetParam(QStringLiteral("DESCR"), padrao);
     }
     bool ok = false;
     const int cod = codigo.trimmed().toInt(&ok);

@@ -210,4 +210,52 @@ TEST_F(AnexaEmpenhoTest, LiquidatedAndToLiquidateTogetherOrNeitherAddNoCondition
     }
 }
 
+// A supplier and a bidding modality are each one row of the whole file, keyed by their own code: a
+// commitment is found with its supplier's name and its modality's description whatever database
+// column those rows carry.
+TEST_F(AnexaEmpenhoTest, TheSearchFindsACommitmentWithItsSupplierAndModalityOfAnyDatabaseColumn) {
+    TSqlScript::Run(*conn, QStringLiteral(R"(
+INSERT INTO DESPES (DB, PK_DESPES, PKEMP, NEMPG, FICHA, CODIF, VADEM, VAPAG, ANULA, DATAE, NUMLIC, NUMLICMOD)
+  VALUES (1, 703, 102, 57, 10, 5, 300, 0, 0, '2021-03-03', 9, '5/2021');
+INSERT INTO CADLICITACAO (DB, PK_CADLICITACAO, NLICITACAO, NUMLIC, CODMOD, ANOMOD, EMPRESA) VALUES (1, 613, 9, 9, 3, '2021', 1);
+INSERT INTO MODLICANO (DB, PK_MODLICANO, CODMOD, EMPRESA, ANOMOD) VALUES (1, 631, 3, 1, '2021');
+INSERT INTO MODLIC (DB, PK_MODLIC, CODMOD, DESCMOD, SIGLAMOD) VALUES (2, 641, 3, 'PREGAO', 'PR');
+)"),
+                    QStringLiteral("outra coluna DB"));
+    TdmLocalizaEmpenho dm(Contexto());
+    dm.filtros.empenho = "57";
+    dm.procurar();
+    ASSERT_EQ(dm.QUERY1.RecordCount(), 1);
+    EXPECT_EQ(dm.QUERY1.FieldByName("PKEMP").AsInteger(), 102);
+    EXPECT_EQ(dm.QUERY1.FieldByName("NOME").AsString(), "AZUL CASA OUTRA");
+    EXPECT_EQ(dm.QUERY1.FieldByName("SIGLAMOD").AsString(), "PR");
+    EXPECT_EQ(dm.QUERY1.FieldByName("LICMOD").AsString(), "PREGAO   5/2021");
+    EXPECT_EQ(dm.Query2.FieldByName("QUANT").AsInteger(), 1);
+    // The supplier's name parts find it too.
+    dm.filtros = {};
+    dm.filtros.nomeFornecedor = "AZUL;OUTRA";
+    dm.procurar();
+    ASSERT_EQ(dm.QUERY1.RecordCount(), 1);
+    EXPECT_EQ(dm.QUERY1.FieldByName("PKEMP").AsInteger(), 102);
+}
+
+// A supplier's name typed in full, as long as the column, is a search like any other: it finds the
+// commitments of that supplier (and nothing when no name begins with it).
+TEST_F(AnexaEmpenhoTest, ASupplierNameAsLongAsItsColumnIsSearchedLikeAnyOther) {
+    const QString nome = QStringLiteral("COMERCIAL DE MATERIAIS DE CONSTRUCAO SANTA CLARA L"); // 50
+    ASSERT_EQ(nome.size(), 50);
+    conn->ExecSQL(QStringLiteral("UPDATE DESFOR SET NOME = '%1' WHERE CODIF = 1").arg(nome));
+    TdmLocalizaEmpenho dm(Contexto());
+    dm.filtros.nomeFornecedor = nome;
+    dm.procurar();
+    ASSERT_EQ(dm.QUERY1.RecordCount(), 1);
+    EXPECT_EQ(dm.QUERY1.FieldByName("PKEMP").AsInteger(), 100);
+    dm.filtros.nomeFornecedor = nome + QStringLiteral(" LTDA");
+    dm.procurar();
+    EXPECT_EQ(dm.QUERY1.RecordCount(), 0);
+    dm.filtros.nomeFornecedor = QStringLiteral("COMERCIAL;") + nome.mid(10);
+    dm.procurar();
+    EXPECT_EQ(dm.QUERY1.RecordCount(), 1);
+}
+
 } // namespace

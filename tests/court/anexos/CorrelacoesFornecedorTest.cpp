@@ -231,4 +231,27 @@ INSERT INTO DESTINO (DB, PK_DESTINO, COD, DESTI) VALUES (1, 1, 5, 'ALMOXARIFADO'
     EXPECT_EQ(destino.query1.FieldByName(destino.CampoResultado()).AsString(), "ALMOXARIFADO");
 }
 
+// A description typed as long as the searched column is matched like any other: the row that holds
+// it is found, and a longer text finds none.
+TEST_F(FornecedorTest, ADescriptionAsLongAsTheColumnIsSearchedLikeAnyOther) {
+    const QString descr = QStringLiteral("SECRETARIA MUNICIPAL DE SAUDE - ATENCAO BASICA - UNIDADE DE PRONTO "
+                                         "ATENDIMENTO DO BAIRRO SAO JOSE II"); // 100
+    ASSERT_EQ(descr.size(), 100);
+    conn->ExecSQL(QStringLiteral("INSERT INTO CENTROCUSTO (DB, PK_CENTROCUSTO, CODCCUSTO, DESCR) VALUES (1, 1, "
+                                 "10, '%1')")
+                      .arg(descr));
+    conn->ExecSQL(QStringLiteral("INSERT INTO DESTINO (DB, PK_DESTINO, COD, DESTI) VALUES (1, 1, 5, '%1')")
+                      .arg(descr));
+    for (const auto tipo : {TTipoPesquisaCodigo::CentroCusto, TTipoPesquisaCodigo::Destino}) {
+        TPesquisaCodigo dm(Contexto(), tipo);
+        dm.Pesquisar(descr);
+        ASSERT_EQ(dm.query1.RecordCount(), 1);
+        EXPECT_EQ(dm.query1.FieldByName(dm.CampoResultado()).AsString(), descr);
+        dm.Pesquisar(descr.mid(1));
+        EXPECT_EQ(dm.query1.RecordCount(), 1);
+        dm.Pesquisar(descr + QStringLiteral(" A"));
+        EXPECT_EQ(dm.query1.RecordCount(), 0);
+    }
+}
+
 } // namespace

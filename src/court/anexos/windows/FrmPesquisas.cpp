@@ -5,6 +5,7 @@
 #include "foundation/core/DM.h"
 #include "foundation/core/Dialogs.h"
 #include "foundation/ui/DataSetTableModel.h"
+#include "foundation/ui/TextoMascarado.h"
 #include "foundation/utils/Rotinas.h"
 #include "platform/ValueText.h"
 
@@ -82,6 +83,12 @@ protected:
         return QObject::eventFilter(obj, e);
     }
 };
+
+// The hint of a name or description edit searched in parts.
+QString DicaPesquisaNome() {
+    return QStringLiteral("Para pesquisar a palavra em qualquer lugar do texto \r\ndigite  a tecla \";\" "
+                          "(ponto e virgula) antes da palavra a ser pesquisada.");
+}
 
 QCheckBox *Check(QWidget *pai, QHBoxLayout *l, const QString &nome, const QString &texto) {
     auto *c = new QCheckBox(texto, pai);
@@ -251,8 +258,9 @@ void TFrmLocalizaEmpenho::Procurar() {
     f.dtEmpAte = eddatafim->text();
     f.cbEmpresaIndex = cbEmpresa->currentIndex();
     f.empresa = m_valores.value(cbEmpresa->currentIndex());
-    f.funcional = EdFuncional->text();
-    f.catec = EdCategoria->text();
+    // their blanks are the search's one-character wildcards
+    f.funcional = TextoMascarado(*EdFuncional);
+    f.catec = TextoMascarado(*EdCategoria);
     f.nomeFornecedor = EdNome->text();
     f.cpfCnpj = edINSMF->text();
     f.orcamentarios = CheckORC->isChecked();
@@ -335,6 +343,8 @@ TFrmPesqPedido::TFrmPesqPedido(const TContextoAnexos &ctx, QWidget *parent)
                                   {"PEDIDO_EMPENHAR", "Saldo à Empenhar"}},
                                  {{"PEDIDO_EMPENHAR", QStringLiteral("#,#0.00;-#,#0.00")}}));
     grid->setItemDelegate(new TDelegateLinhasPesquisa(grid));
+    // Enter confirms the order as a double click does.
+    grid->installEventFilter(new TEnterConfirma(grid, [this] { BtnConfirmarClick(); }));
     auto *navegacao = new QHBoxLayout;
     const struct {
         const char *nome, *texto, *dica;
@@ -487,9 +497,7 @@ TFrmpesqFor::TFrmpesqFor(const TContextoAnexos &ctx, QWidget *parent)
     auto *f = new QFormLayout(criterios);
     ednome = Edit(criterios, f, QStringLiteral("ednome"),
                   QStringLiteral("NOME - Digite o nome e pressione <ENTER>"));
-    ednome->setToolTip(
-        QStringLiteral("Para pesquisar a palavra em qualquer lugar do texto \r\ndigite  a tecla \";\" "
-                       "(ponto e virgula) antes da palavra a ser pesquisada."));
+    ednome->setToolTip(DicaPesquisaNome());
     EDTCNPJ = Edit(criterios, f, QStringLiteral("EDTCNPJ"), QStringLiteral("CNPJ/CPF e pressione <ENTER>"));
     EmMaiusculas(ednome);
     EmMaiusculas(EDTCNPJ);
@@ -620,6 +628,7 @@ Tfrmpesquisa::Tfrmpesquisa(const TContextoAnexos &ctx, TTipoPesquisaCodigo tipo,
     editNome =
         Edit(criterios, f, QStringLiteral("editNome"),
              QStringLiteral("Descrição (Pesquisa avançada digite ponto e virgula antes da palavra \";\")"));
+    editNome->setToolTip(DicaPesquisaNome());
     editCodigo = Edit(criterios, f, QStringLiteral("editCodigo"), QStringLiteral("Código"));
     CkValidos = new QCheckBox(QStringLiteral("Somente Válidos"), criterios);
     CkValidos->setObjectName(QStringLiteral("CkValidos"));

@@ -2,8 +2,6 @@
 
 #include "court/anexos/windows/FrmAnexos.h"
 
-#include <QPointer>
-
 void MontarMenuAnexos(QMenuBar *barra, QMenu *configuracoes, QWidget *janela,
                       std::function<TContextoAnexos()> contexto) {
     auto *anexar = new QMenu(QStringLiteral("Anexar documentos"), barra);
@@ -25,12 +23,12 @@ void MontarMenuAnexos(QMenuBar *barra, QMenu *configuracoes, QWidget *janela,
         w.ShowModal();
     });
     configuracoes->addAction(QStringLiteral("Correlacionar unidades de medida"), janela, [janela, contexto] {
-        // One window for the rest of the run.
-        static QPointer<TFrmCorrelacionaUniMedida> unidades;
+        // One window per court main window, freed with it: it works on that window's connection and
+        // client record.
+        auto *unidades = janela->findChild<TFrmCorrelacionaUniMedida *>();
         if (!unidades)
-            unidades = new TFrmCorrelacionaUniMedida(contexto());
+            unidades = new TFrmCorrelacionaUniMedida(contexto(), janela);
         unidades->ShowModal();
-        Q_UNUSED(janela);
     });
     configuracoes->addAction(QStringLiteral("Tipos de documento"), janela, [janela, contexto] {
         // One window per court main window, freed with it.

@@ -279,6 +279,50 @@ TEST_F(FrmAnexosTest, F2ShowsTheCourtCodesAndSelectingOneSetsTheRow) {
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM CADUNIMEDIDA WHERE TCEMT_COD = '4'").toInt(), 1);
 }
 
+// The code chosen goes to the row the user stands on in the grid, in either correlation window.
+TEST_F(FrmAnexosTest, TheChosenCodeGoesToTheRowUnderTheCursor) {
+    {
+        TFrmCorrelacionaUniMedida w(Contexto());
+        w.show();
+        QApplication::processEvents();
+        auto *m = w.grid->model();
+        int linha = -1;
+        for (int r = 0; r < m->rowCount(); ++r)
+            for (int c = 0; c < m->columnCount(); ++c)
+                if (m->index(r, c).data().toString() == "UN")
+                    linha = r;
+        ASSERT_GE(linha, 0);
+        w.grid->setFocus();
+        w.grid->setCurrentIndex(m->index(linha, 0));
+        QTest::keyClick(w.grid, Qt::Key_F2);
+        w.lista->setCurrentRow(8);
+        w.findChild<QPushButton *>("btnSelecionarZUV")->click();
+        w.btnSalvar->click();
+        EXPECT_EQ(Valor("SELECT TCEMT_COD FROM CADUNIMEDIDA WHERE SIGLA = 'UN'").toString(), "9");
+        EXPECT_TRUE(Valor("SELECT TCEMT_COD FROM CADUNIMEDIDA WHERE SIGLA = 'KM'").isNull());
+    }
+    {
+        TFrmTiposDocumento w(Contexto());
+        w.show();
+        QApplication::processEvents();
+        auto *m = w.grid->model();
+        int linha = -1;
+        for (int r = 0; r < m->rowCount(); ++r)
+            for (int c = 0; c < m->columnCount(); ++c)
+                if (m->index(r, c).data().toString() == "HOMOLOGACAO")
+                    linha = r;
+        ASSERT_GE(linha, 0);
+        w.grid->setFocus();
+        w.grid->setCurrentIndex(m->index(linha, 0));
+        QTest::keyClick(w.grid, Qt::Key_F2);
+        w.lista->setCurrentRow(33);
+        w.findChild<QPushButton *>("btnSelecionarZUV")->click();
+        w.btnSalvar->click();
+        EXPECT_EQ(Valor("SELECT CODIGO_TCE FROM MODELO_RTF WHERE CODIGO = 2").toInt(), 34);
+        EXPECT_TRUE(Valor("SELECT CODIGO_TCE FROM MODELO_RTF WHERE CODIGO = 1").isNull());
+    }
+}
+
 // Each correlation window as its menu item opens it: its caption and heading, the columns it shows
 // under their titles, and which of them take an edit (a unit's acronym, the table's key, never does).
 TEST_F(FrmAnexosTest, TheCorrelationWindowsShowTheirTitlesAndOnlyTheCourtCodeTakesAnEdit) {
@@ -346,6 +390,55 @@ TEST_F(FrmAnexosTest, TheCorrelationWindowsShowTheirTitlesAndOnlyTheCourtCodeTak
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM MODELO_RTF WHERE CODIGO IN (1, 2)").toInt(), 2);
 }
 
+// Each court main window keeps its own correlation windows, shown again on every choice of the item
+// and freed with it: a later court window, opened on another client record's database, shows the
+// units of that database, not those of an earlier window.
+TEST_F(FrmAnexosTest, EachCourtWindowKeepsItsOwnCorrelationWindows) {
+    conn->ExecSQL("INSERT INTO CADUNIMEDIDA (DB, SIGLA, DESCRICAO) VALUES (2, 'LT', 'LITRO')");
+    conn->ExecSQL("INSERT INTO MODELO_RTF (DB, CODIGO, TITULO) VALUES (2, 3, 'PUBLICACAO')");
+    const struct {
+        int db;
+        QStringList unidades, modelos;
+    } casos[] = {{1, {"KM", "UN"}, {"1", "2"}}, {2, {"LT"}, {"3"}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.db);
+        QWidget janela;
+        QMenuBar barra(&janela);
+        QMenu *config = barra.addMenu(QStringLiteral("Configurações"));
+        auto ctx = Contexto();
+        ctx.Db = c.db;
+        MontarMenuAnexos(&barra, config, &janela, [ctx] { return ctx; });
+        for (const char *nome : {"Correlacionar unidades de medida", "Tipos de documento"}) {
+            QAction *item = nullptr;
+            for (QAction *a : config->actions())
+                if (a->text() == QString::fromUtf8(nome))
+                    item = a;
+            ASSERT_NE(item, nullptr);
+            QList<TFrmCorrelacaoBase *> vistas;
+            for (int vez = 0; vez < 2; ++vez) {
+                QStringList linhas;
+                QTimer::singleShot(0, [&] {
+                    auto *w = qobject_cast<TFrmCorrelacaoBase *>(QApplication::activeModalWidget());
+                    if (!w)
+                        return;
+                    vistas << w;
+                    TClientDataSet &ds = w->Modulo()->Dados;
+                    for (ds.First(); !ds.Eof(); ds.Next())
+                        linhas << ds.Fields(0).AsString();
+                    linhas.sort();
+                    w->close();
+                });
+                item->trigger();
+                EXPECT_EQ(linhas, QString::fromUtf8(nome).startsWith("Tipos") ? c.modelos : c.unidades)
+                    << nome;
+            }
+            ASSERT_EQ(vistas.size(), 2) << nome;
+            EXPECT_EQ(vistas[0], vistas[1]) << nome;
+            EXPECT_EQ(vistas[0]->parentWidget(), &janela) << nome;
+        }
+    }
+}
+
 TEST_F(FrmAnexosTest, TheMenuHasTheAttachmentAndCorrelationItems) {
     QWidget janela;
     QMenuBar barra(&janela);
@@ -391,6 +484,39 @@ TEST_F(FrmAnexosTest, ADoubleClickOnTheSupplierOrItsActivitiesConfirms) {
         EXPECT_NE(w.ModalResult(), mrOk);
         emit g->doubleClicked(g->model() ? g->model()->index(0, 0) : QModelIndex());
         EXPECT_EQ(w.ModalResult(), mrOk) << nome;
+    }
+}
+
+// The code search's description carries the hint of the supplier search's name: a semicolon before
+// a word searches it anywhere in the text.
+TEST_F(FrmAnexosTest, TheCodeSearchDescriptionCarriesTheHintOfTheSupplierName) {
+    const QString dica = QString::fromUtf8("Para pesquisar a palavra em qualquer lugar do texto \r\n"
+                                           "digite  a tecla \";\" (ponto e virgula) antes da palavra a ser "
+                                           "pesquisada.");
+    TFrmpesqFor fornecedor(Contexto());
+    EXPECT_EQ(fornecedor.ednome->toolTip(), dica);
+    for (const auto tipo : {TTipoPesquisaCodigo::CentroCusto, TTipoPesquisaCodigo::Destino}) {
+        Tfrmpesquisa codigo(Contexto(), tipo);
+        EXPECT_EQ(codigo.editNome->toolTip(), dica);
+    }
+}
+
+// The order search's result confirms the order under the cursor on a double click or Enter.
+TEST_F(FrmAnexosTest, EnterOrADoubleClickInTheOrderGridConfirms) {
+    for (const bool enter : {true, false}) {
+        SCOPED_TRACE(enter);
+        TFrmPesqPedido w(Contexto());
+        w.show();
+        w.Procurar();
+        ASSERT_TRUE(w.FDM->cdsPesq.Active());
+        ASSERT_FALSE(w.FDM->cdsPesq.IsEmpty());
+        w.grid->setFocus();
+        EXPECT_NE(w.ModalResult(), mrOk);
+        if (enter)
+            QTest::keyClick(w.grid, Qt::Key_Return);
+        else
+            emit w.grid->doubleClicked(w.grid->model()->index(0, 0));
+        EXPECT_EQ(w.ModalResult(), mrOk);
     }
 }
 
@@ -560,6 +686,53 @@ TEST_F(FrmAnexosTest, TheCommitmentSearchTakesHistorySupplierAndDocumentInCapita
     }
     QTest::keyClicks(w.edemp, "12");
     EXPECT_EQ(w.edemp->text(), "12");
+}
+
+// The functional and economic-category edits search by what was typed with the blanks left in their
+// masks standing each for any one character: typed in part, they find the commitments whose functional
+// or category begins with the typed digits in their places.
+TEST_F(FrmAnexosTest, TheCommitmentSearchTakesTheBlanksOfTheFunctionalAndCategoryMasksAsAnyCharacter) {
+    TSqlScript::Run(*conn, QStringLiteral(R"(
+UPDATE DESDIS SET CFPRO = '01.122.0001.2001.0001' WHERE FICHA = 10;
+UPDATE DESDIS SET CFPRO = '04.122.0001.2001.0001' WHERE FICHA = 20;
+UPDATE DESPES SET CATEC = '3.3.90.39.00' WHERE PKEMP = 100;
+UPDATE DESPES SET CATEC = '4.4.90.52.00' WHERE PKEMP = 101;
+)"),
+                    QStringLiteral("funcionais"));
+    TFrmLocalizaEmpenho w(Contexto());
+    w.show();
+    const struct {
+        QLineEdit *edit;
+        const char *digitado;
+        QList<int> achados;
+    } casos[] = {
+        {w.EdFuncional, "01", {100}},
+        {w.EdFuncional, "04122", {101}},
+        {w.EdFuncional, "0112200012001", {100}},
+        {w.EdFuncional, "02", {}},
+        // typed in full: the pattern is one character longer than the column
+        {w.EdFuncional, "01122000120010001", {100}},
+        {w.EdCategoria, "3", {100}},
+        {w.EdCategoria, "33903900", {100}},
+        {w.EdCategoria, "4490", {101}},
+        {w.EdCategoria, "339052", {}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.edit->objectName().toStdString()) + " " + c.digitado);
+        // every entity
+        w.cbEmpresa->setCurrentIndex(-1);
+        for (QLineEdit *e : {w.EdFuncional, w.EdCategoria})
+            e->clear();
+        c.edit->setFocus();
+        c.edit->setCursorPosition(0);
+        QTest::keyClicks(c.edit, QString::fromLatin1(c.digitado));
+        w.Procurar();
+        QList<int> achados;
+        auto &q = w.FDM->QUERY1;
+        for (q.First(); !q.Eof(); q.Next())
+            achados << q.FieldByName("PKEMP").AsInteger();
+        EXPECT_EQ(achados, c.achados);
+    }
 }
 
 // A commitment or order date typed that is no day of the calendar is told by the edit's caption and
