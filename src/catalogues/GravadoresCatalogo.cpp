@@ -264,6 +264,9 @@ void TGravadoresCatalogo::GravaVinGrupoCodigo(const QString &grupo, const TTexto
         if (!codigo.trimmed().isEmpty())
             c = TresDigitos(codigo);
     } catch (const std::exception &e) {
+        // a row of an all-or-nothing list that cannot be written undoes the list, as a refused one
+        if (m_estrito)
+            throw;
         if (m_falha)
             m_falha(QStringLiteral("VINGRUPO"), grupo + QLatin1Char('.') + codigo,
                     QString::fromUtf8(e.what()));

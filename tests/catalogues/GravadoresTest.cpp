@@ -118,6 +118,41 @@ TEST_P(GravadoresTest, ARefusedRowIsReportedAndUndoneAloneTheOthersStay) {
     EXPECT_EQ(m_falhas[1].Codigo, "nao");
 }
 
+// A link group whose code is no number cannot be written: a list without `atomico` reports it and
+// keeps its other rows; an all-or-nothing list keeps none of them (run as a state block runs one).
+TEST_P(GravadoresTest, ALinkGroupThatIsNoNumberUndoesAnAllOrNothingListAndIsReportedInAnother) {
+    const QString linhas = QStringLiteral("tabela FONRO\nlinha 600 \"seiscentos\"\n"
+                                          "tabela VINGRUPO\nlinha 1A \"Grupo\"\n");
+    struct Caso {
+        bool atomico;
+        int fonro, falhas;
+    } casos[] = {{false, 1, 1}, {true, 0, 0}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.atomico ? "atomico" : "report and go on");
+        m_admin->ExecSQL(QStringLiteral("DELETE FROM FONRO"));
+        m_falhas.clear();
+        const TRoteiroCatalogo r =
+            TRoteiroCatalogo::Ler((c.atomico ? QStringLiteral("atomico\n") : QString()) + linhas, "teste");
+        TGravadoresCatalogo g = Gravadores();
+        bool falhou = false;
+        try {
+            TTransacaoEscopo tx(*m_admin);
+            r.Executar(g, 2024);
+            tx.Commit();
+        } catch (const std::exception &) {
+            falhou = true;
+        }
+        EXPECT_EQ(falhou, c.atomico);
+        EXPECT_EQ(Contar("FONRO"), c.fonro);
+        EXPECT_EQ(Contar("VINGRUPO"), 0);
+        EXPECT_EQ(Contar("VINCODIGO"), 0);
+        ASSERT_EQ(int(m_falhas.size()), c.falhas);
+        if (c.falhas) {
+            EXPECT_EQ(m_falhas[0].Tabela, "VINGRUPO");
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, GravadoresTest, ::testing::ValuesIn(kBackends));
 
 TEST(RoteiroCatalogoTest, FieldsEscapesMissingTextsAndExerciseLimits) {

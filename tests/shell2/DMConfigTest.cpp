@@ -315,6 +315,32 @@ TEST_F(DMConfigTest, CourtCodeColumnAndRenumberingRunOnceAndOnlyInGoias) {
     EXPECT_EQ(Count("SELECT CODIGO FROM RESPONSAVEIS WHERE NOME = 'tres'"), 2);
 }
 
+// The database refuses one renumbered code part-way: no code is changed, and the court-code column
+// goes again, so the next run converts the whole table.
+TEST_F(DMConfigTest, ARenumberingRefusedPartWayLeavesTheCodesAndNoCourtCodeColumn) {
+    Exec(*m_atual, "ALTER TABLE RESPONSAVEIS DROP CODIGO_TCE");
+    for (const char *sql : {"INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME) VALUES (1, 5, 3, 'tres')",
+                            "INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME) VALUES (1, 5, 7, 'sete')"})
+        Exec(*m_atual, sql);
+    Exec(*m_atual, "UPDATE CADCLI SET EST = 'GO'");
+    Exec(*m_atual, "CREATE EXCEPTION E_TESTE_RENUMERA 'codigo recusado'");
+    // 'sete' (7 -> -7 -> 2) is renumbered after 'tres' (3 -> -3 -> 1): its last step is refused
+    Exec(*m_atual, "CREATE TRIGGER TESTE_RENUMERA FOR RESPONSAVEIS ACTIVE BEFORE UPDATE AS "
+                   "BEGIN IF (NEW.NOME = 'sete' AND NEW.CODIGO = 2) THEN EXCEPTION E_TESTE_RENUMERA; END");
+    EXPECT_ANY_THROW(m_cfg->AjustarCodigoResponsaveis());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'RESPONSAVEIS' "
+                    "AND TRIM(RDB$FIELD_NAME) = 'CODIGO_TCE'"),
+              0);
+    EXPECT_EQ(Count("SELECT CODIGO FROM RESPONSAVEIS WHERE NOME = 'sete'"), 7);
+    EXPECT_EQ(Count("SELECT CODIGO FROM RESPONSAVEIS WHERE NOME = 'tres'"), 3);
+
+    Exec(*m_atual, "DROP TRIGGER TESTE_RENUMERA");
+    m_cfg->AjustarCodigoResponsaveis();
+    EXPECT_EQ(Count("SELECT CODIGO FROM RESPONSAVEIS WHERE NOME = 'tres'"), 1);
+    EXPECT_EQ(Count("SELECT CODIGO FROM RESPONSAVEIS WHERE NOME = 'sete'"), 2);
+    EXPECT_EQ(Count("SELECT CODIGO_TCE FROM RESPONSAVEIS WHERE NOME = 'sete'"), 7);
+}
+
 class DMConfigRestosTest : public DMConfigTest {
 protected:
     void SetUp() override {

@@ -357,6 +357,34 @@ TEST_F(DMConsultaTest, ImportaChavesDoExercicioAnteriorOndeEstaoVazias) {
     EXPECT_EQ(m_dialogos->Last().Text, QStringLiteral(" Nenhum Registro atualizado!"));
 }
 
+// The database refuses the second bidding's update: neither the save of the list nor the key import
+// keeps the first bidding's change or any audit row, and the list's edits stay pending.
+TEST_F(DMConsultaTest, ARefusedRowUndoesTheWholeSaveAndImportWithTheirAuditRows) {
+    m_atual->ExecDirect(QStringLiteral("CREATE EXCEPTION E_RECUSA 'linha recusada'"));
+    m_atual->ExecDirect(QStringLiteral("CREATE TRIGGER T_RECUSA FOR CADLIC BEFORE UPDATE AS BEGIN "
+                                       "IF (NEW.PK_CADLIC = 102) THEN EXCEPTION E_RECUSA; END"));
+    TDMConsulta dm(Opcoes());
+    dm.CarregaLicitacao(kFiltroMarco);
+    TClientDataSet &mt = dm.MtLic;
+    for (const char *proclic : {"000001/25", "000002/25"}) {
+        ASSERT_TRUE(IrPara(mt, "proclic", proclic));
+        mt.Edit();
+        mt.FieldByName("codtce").SetAsString(QStringLiteral("NOVA-") + QLatin1String(proclic).left(6));
+        mt.Post();
+    }
+    EXPECT_ANY_THROW(dm.SalvaLicitacao());
+    EXPECT_EQ(Escalar("SELECT CODTCE FROM CADLIC WHERE PK_CADLIC = 101").toString(), "ABC-1");
+    EXPECT_EQ(Escalar("SELECT CODTCE FROM CADLIC WHERE PK_CADLIC = 102").toString(), "K2");
+    EXPECT_EQ(LogsDe("CADLIC"), 0);
+    EXPECT_EQ(mt.ChangeCount(), 2);
+
+    // The import would fill 101's authorisation and 102's send date.
+    EXPECT_ANY_THROW(dm.ImportaLicitacao());
+    EXPECT_TRUE(Escalar("SELECT AUTORIZACAO_TCE FROM CADLIC WHERE PK_CADLIC = 101").isNull());
+    EXPECT_TRUE(Escalar("SELECT DTENVIO_TCE FROM CADLIC WHERE PK_CADLIC = 102").isNull());
+    EXPECT_EQ(LogsDe("CADLIC"), 0);
+}
+
 // The maintenance on the other query back end: load, previous exercise, payroll, conditioned save.
 class DMConsultaQtSqlTest : public ConsultaFixture {
 protected:
