@@ -906,6 +906,49 @@ TEST_F(FrmReenvioTest, ChoosingAnEntityFiltersTheListAtOnce) {
     }
 }
 
+// The "Contrato" edit filters the amendment and termination tabs on CONTRATO and the initial
+// contract on CODIGO; the "Termo" edit of the two former on TERMO; in both windows.
+TEST_F(FrmReenvioTest, TheContractEditFiltersTheTerminationTabOnContractLikeTheAmendment) {
+    colare->Programar("GET", "/api/rest/colareService/5208707/enviosNaoHomologados",
+                      TRespostaColare::Json(200, "[]"));
+    auto r = Reenvio();
+    auto h = Homologacao();
+    const struct {
+        TMembroColare membro;
+        bool termo;
+        const char *contrato, *termoEsperado;
+    } casos[] = {
+        {TMembroColare::ContratoAditivo, true, "CONTRATO = '0001/21'", "TERMO = '00002/21'"},
+        {TMembroColare::ContratoRescisao, true, "CONTRATO = '0001/21'", "TERMO = '00002/21'"},
+        {TMembroColare::ContratoInicial, false, "CODIGO = '0001/21'", ""},
+    };
+    for (TFrmOperacaoColare *f :
+         {static_cast<TFrmOperacaoColare *>(r.get()), static_cast<TFrmOperacaoColare *>(h.get())})
+        for (const auto &c : casos) {
+            SCOPED_TRACE(testing::Message()
+                         << (f == r.get() ? "resend " : "homologation ") << c.contrato << int(c.membro));
+            auto *aba = f->Aba(c.membro);
+            ASSERT_NE(aba, nullptr);
+            f->pgcLayouts->setCurrentWidget(aba->Pagina);
+            aba->Pagina->Botao(f == r.get() ? "Listar" : "Listar Envios Não Homologados")->click();
+            TClientDataSet *ds = aba->Pagina->Lista();
+            ASSERT_NE(ds, nullptr);
+            ASSERT_TRUE(ds->Active());
+            ASSERT_EQ(aba->Pagina->edtTermo != nullptr, c.termo);
+            aba->Pagina->edtContrato->setText("0001/21");
+            if (c.termo)
+                aba->Pagina->edtTermo->setText("00002/21");
+            QTest::keyClick(aba->Pagina->edtContrato, Qt::Key_Return);
+            ASSERT_TRUE(ds->Filtered());
+            // the entities the user may see come first
+            const QStringList partes = ds->Filter().split(" AND ");
+            ASSERT_GE(partes.size(), c.termo ? 3 : 2) << ds->Filter().toStdString();
+            EXPECT_EQ(partes[1].toStdString(), c.contrato);
+            if (c.termo)
+                EXPECT_EQ(partes[2].toStdString(), c.termoEsperado);
+        }
+}
+
 // The pandemic tab resends the exercise's totals without month or year: the resend type and reason,
 // a ticked send, then the question that says whether totals were loaded (No: nothing is sent and
 // nothing listed); the court's page of a send opens from its receipt. The exercise has 1000 of
