@@ -570,6 +570,99 @@ TEST_F(ConfigControladorTest, EntityChoicesFilterTheirPagesAndClosingPostsPendin
 
 namespace {
 
+// Each page's entity combo narrows that page's grids to the chosen entity and leaves the other
+// pages' grids whole: one row of entity 1 and one of entity 2 in every grid that follows a combo.
+TEST_F(ConfigControladorTest, EachEntityComboNarrowsItsOwnPagesGridsOnly) {
+    for (const char *sql : {
+             // carried commitments of 3211 sheets, of the payroll element 11, settled in 2020
+             "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 1, 10, 1, 'S', "
+             "'321100')",
+             "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 2, 11, 2, 'S', "
+             "'321100')",
+             "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, ANO_RESTO, DATAE, CATEC, VADEM) "
+             "VALUES (1, 1, 1, 10, 1, '2020', '2020-05-02', '3.1.90.11.00', 100)",
+             "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, ANO_RESTO, DATAE, CATEC, VADEM) "
+             "VALUES (1, 2, 2, 11, 2, '2020', '2020-05-03', '3.1.90.11.00', 200)",
+             "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 1, 1, 1, "
+             "'2020-12-30', 40)",
+             "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 2, 2, 1, "
+             "'2020-12-30', 50)",
+             // their payment orders
+             "INSERT INTO ORDPAG (DB, PK_ORDPAG, ORDPG, ORDPGSEQ, EMPRESA, DATAE, VALOR) VALUES (1, 1, 300, "
+             "1, 1, '2021-01-20', 40)",
+             "INSERT INTO ORDPAG (DB, PK_ORDPAG, ORDPG, ORDPGSEQ, EMPRESA, DATAE, VALOR) VALUES (1, 2, 301, "
+             "1, 2, '2021-01-21', 50)",
+             "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, ORDPG, ORDPGSEQ, EMPRESA, PKEMP, VALOR) "
+             "VALUES (1, 1, 300, 1, 1, 1, 40)",
+             "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, ORDPG, ORDPGSEQ, EMPRESA, PKEMP, VALOR) "
+             "VALUES (1, 2, 301, 1, 2, 2, 50)",
+             // account details of a court account 114
+             "INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '0001', 1)",
+             "INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 2, '0002', 2)",
+             "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, CONTA, CONTADNUM, BALCO_TCE) VALUES "
+             "(1, 1, '0001', 1, '114110100')",
+             "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, CONTA, CONTADNUM, BALCO_TCE) VALUES "
+             "(1, 2, '0002', 1, '114110100')",
+             // extras with an opening balance, and transfer sheets with a receipt
+             "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, SALDO_INICIAL) VALUES (1, 1, 1, 20, "
+             "'211100', 5)",
+             "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, SALDO_INICIAL) VALUES (1, 2, 2, 21, "
+             "'211100', 5)",
+             "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO) VALUES (1, 3, 1, 30, '323700')",
+             "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO) VALUES (1, 4, 2, 31, '323700')",
+             "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, FK_EXTRA) "
+             "VALUES (1, 1, 230, 1, 'S', 30, 3)",
+             "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, FK_EXTRA) "
+             "VALUES (1, 2, 231, 2, 'S', 31, 4)",
+             "INSERT INTO RECEIT (DB, NLANC, FICHA, FK_FICHA, DTLAN, VAREC) VALUES (1, 1, 230, 1, "
+             "'2021-03-10', 10)",
+             "INSERT INTO RECEIT (DB, NLANC, FICHA, FK_FICHA, DTLAN, VAREC) VALUES (1, 2, 231, 2, "
+             "'2021-03-10', 10)",
+         })
+        Exec(sql);
+
+    struct Caso {
+        TPaginaEntidade pagina;
+        const char *nome;
+        QList<TFDQuery *> grades; // the grids that follow this page's combo
+    };
+    auto c = Controlador();
+    TDMConfig &d = c->Dados();
+    const QList<Caso> casos = {
+        {TPaginaEntidade::Extras, "extras", {&d.CdsExtra, &d.CdsExtraRepasse}},
+        {TPaginaEntidade::RestosPagar, "restos", {&d.CdsResto}},
+        {TPaginaEntidade::Liquidacoes, "liquidacoes", {&d.CdsLiq}},
+        {TPaginaEntidade::ContaDetalhe, "conta", {&d.cdsContaDetalhe}},
+        {TPaginaEntidade::Colare, "colare", {&d.cdsColareFolhaEmp, &d.cdsColareFolhaOrdpag}},
+    };
+    const QList<TFDQuery *> todas = {&d.CdsExtra,        &d.CdsExtraRepasse,   &d.CdsResto,
+                                     &d.CdsLiq,          &d.cdsContaDetalhe,   &d.cdsColareFolhaEmp,
+                                     &d.cdsColareFolhaOrdpag};
+    const auto entidades = [](TFDQuery &q) {
+        QStringList out;
+        for (q.First(); !q.Eof(); q.Next())
+            out << q.FieldByName(QStringLiteral("EMPRESA")).AsString();
+        return out;
+    };
+    for (const Caso &k : casos) {
+        c->FormShow();
+        for (TFDQuery *q : todas)
+            ASSERT_EQ(entidades(*q), (QStringList{"1", "2"})) << k.nome << " " << q->Name().toStdString();
+        c->EscolherEntidade(k.pagina, 2);
+        for (TFDQuery *q : todas)
+            EXPECT_EQ(entidades(*q), k.grades.contains(q) ? QStringList{"2"} : (QStringList{"1", "2"}))
+                << k.nome << " " << q->Name().toStdString();
+        for (TFDQuery *q : todas)
+            q->SetFiltered(false);
+    }
+
+    // The persons' combo reads that entity's responsible persons again.
+    Exec("INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME) VALUES (1, 2, 1, 'JOSE')");
+    c->EscolherEntidade(TPaginaEntidade::Responsaveis, 2);
+    EXPECT_EQ(c->EntidadeResponsaveis(), 2);
+    EXPECT_EQ(entidades(d.CdsResp), QStringList{"2"});
+}
+
 TEST_F(ConfigControladorTest, TheMunicipalityListComesFromTheTableDefinitionsFolder) {
     QTemporaryDir pasta;
     TClientDataSet lista;
