@@ -663,6 +663,45 @@ TEST_F(ConfigControladorTest, EachEntityComboNarrowsItsOwnPagesGridsOnly) {
     EXPECT_EQ(entidades(d.CdsResp), QStringList{"2"});
 }
 
+// Closing the screen posts, and so stores, the entity, unit and account-detail rows still being typed,
+// as it does the client record.
+TEST_F(ConfigControladorTest, ClosingStoresTheEntityUnitAndAccountDetailRowsBeingTyped) {
+    for (const char *sql : {
+             "INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME) VALUES "
+             "(1, 1, '01', '001', '01', '0100101', 'GABINETE')",
+             "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) VALUES "
+             "(1, 1, 10, 2, 'N', '01', '001', '01')",
+             "INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '0001', 2)",
+             "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, CONTA, CONTADNUM, BALCO_TCE) VALUES "
+             "(1, 1, '0001', 1, '114110100')",
+         })
+        Exec(sql);
+    // the unit and the account detail while the entity row is left alone (a post of the entity row
+    // posts its units too)
+    auto c = Controlador();
+    c->FormShow();
+    TDMConfig &d = c->Dados();
+    ASSERT_TRUE(d.CdsUg.Locate("EMPRESA", 2));
+    ASSERT_EQ(d.CdsUniExec.RecordCount(), 1);
+    d.CdsUniExec.Edit();
+    d.CdsUniExec.FieldByName("CODAUDESP").SetAsInteger(3);
+    ASSERT_EQ(d.cdsContaDetalhe.RecordCount(), 1);
+    d.cdsContaDetalhe.Edit();
+    d.cdsContaDetalhe.FieldByName("DETALHE_TCE").SetAsString("1111");
+    EXPECT_TRUE(c->FormClose());
+    EXPECT_EQ(Scalar("SELECT CODAUDESP FROM TABUNIDADE WHERE CODLO = '0100101'").toInt(), 3);
+    EXPECT_EQ(Scalar("SELECT DETALHE_TCE FROM DESCON_DETALHE").toString().trimmed(), QStringLiteral("1111"));
+
+    auto e = Controlador();
+    e->FormShow();
+    ASSERT_TRUE(e->Dados().CdsUg.Locate("EMPRESA", 2));
+    e->Dados().CdsUg.Edit();
+    e->Dados().CdsUg.FieldByName("CODAUDESP").SetAsInteger(12);
+    EXPECT_TRUE(e->FormClose());
+    EXPECT_EQ(Scalar("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 2").toInt(), 12);
+    EXPECT_EQ(m_dialogos->Count(), 0);
+}
+
 TEST_F(ConfigControladorTest, TheMunicipalityListComesFromTheTableDefinitionsFolder) {
     QTemporaryDir pasta;
     TClientDataSet lista;
