@@ -400,6 +400,49 @@ TEST_F(ConfigControladorTest, EachMissingFieldOfAResponsiblePersonGivesItsMessag
     EXPECT_FALSE(m_c->InTransaction());
 }
 
+// The checks run in their order and stop at the first failure: a new record confirmed again and again,
+// each time with only the field just asked for filled in, is asked for every field in turn, the
+// type's own fields after the e-mail and before the address, and is then saved.
+TEST_F(ConfigControladorTest, ANewPersonIsAskedForEachFieldInTheChecksOrder) {
+    const QStringList base = {"TIPO_RESP", "CPF", "NOME", "CARGO", "DATA_INICIO", "DATA_FIM", "ESCOLARIDADE",
+                              "EMAIL"};
+    const QStringList endereco = {"ENDERECO", "NUMERO", "BAIRRO", "CEP", "MUNICIPIO", "ESTADO", "DDDFONE",
+                                  "FONE"};
+    struct Caso {
+        const char *tipo, *provimento;
+        QStringList doTipo;
+    } casos[] = {
+        {"4 - Contador", "", {"CRC", "UF_CRC"}},
+        {"6 - Jurídico", "", {"OAB", "UFOAB"}},
+        {"1", "4", {"PROVIMENTO", "CNPJ_EMPRESA_TERC", "RAZAO_EMPRESA_TERC"}},
+    };
+    const QHash<QString, QVariant> valores = {
+        {"CPF", "123.456.789-09"}, {"NOME", "JOSE"}, {"CARGO", "SECRETARIO"}, {"DATA_INICIO", QDate(2025, 1, 1)},
+        {"DATA_FIM", QDate(2028, 12, 31)}, {"ESCOLARIDADE", 6}, {"EMAIL", "jose@exemplo.org"},
+        {"CRC", "12345"}, {"UF_CRC", "GO"}, {"OAB", "GO123"}, {"UFOAB", "GO"},
+        {"CNPJ_EMPRESA_TERC", "12.345.678/0001-90"}, {"RAZAO_EMPRESA_TERC", "TERCEIRA LTDA"},
+        {"ENDERECO", "RUA A"}, {"NUMERO", "10"}, {"BAIRRO", "CENTRO"}, {"CEP", "74000000"},
+        {"MUNICIPIO", "GOIANIA"}, {"ESTADO", "GO"}, {"DDDFONE", "62"}, {"FONE", "32100000"}};
+    auto c = Controlador();
+    c->FormShow();
+    TFDQuery &r = c->Dados().CdsResp;
+    for (const Caso &k : casos) {
+        c->Incluir();
+        QStringList pedidos;
+        TVerificacaoResponsavel falha;
+        while (!c->Confirmar(&falha) && pedidos.size() < 30) {
+            pedidos << falha.Campo;
+            const QVariant v = falha.Campo == "TIPO_RESP"    ? QVariant(QString::fromUtf8(k.tipo))
+                               : falha.Campo == "PROVIMENTO" ? QVariant(QString::fromUtf8(k.provimento))
+                                                             : valores.value(falha.Campo);
+            r.FieldByName(falha.Campo).SetValue(v);
+        }
+        EXPECT_EQ(pedidos, base + k.doTipo + endereco) << k.tipo;
+        EXPECT_FALSE(c->EmEdicao()) << k.tipo;
+    }
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM RESPONSAVEIS").toInt(), 3);
+}
+
 // The type's provimento and the outsourced company are asked for by the stored value read as "1", "2"
 // or "4" exactly: the drop-downs' item texts, as stored, do not ask for them.
 TEST_F(ConfigControladorTest, OnlyAProvimentoOfExactlyFourAsksForTheOutsourcedCompany) {
