@@ -462,6 +462,12 @@ TEST_P(JanelasCadastrosTest, TheComplementTakesAmountsAsShownAndKeepsItsGridAfte
     // The register read again after the save keeps its columns and titles.
     EXPECT_EQ(TitulosVisiveis(f.grdRegistros),
               (QStringList{"Entidade", "Poder", "Orgão", "Unidade", "Mês Referência"}));
+    // Changing the stored row starts at its entity.
+    f.grdRegistros->setFocus();
+    QTest::mouseClick(f.btnAlterar, Qt::LeftButton);
+    EXPECT_EQ(f.DataSet()->State(), TDataSetState::dsEdit);
+    EXPECT_EQ(f.focusWidget(), f.Campo("EMPRESA"));
+    QTest::mouseClick(f.btnCancelar, Qt::LeftButton);
 }
 
 // Each register as the user sees it: its caption and title, the grid's headings (a grid no cell of

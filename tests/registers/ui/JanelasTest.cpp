@@ -271,6 +271,8 @@ TEST_F(JanelasTest, TheCompanyNumberAndTelephoneOfAPersonAreTypedThroughTheirMas
     };
 
     f.BtnAlterar->click();
+    // Alterar shows the record sub-page, a save goes back to the list.
+    EXPECT_EQ(f.RzPageControl2->currentIndex(), 0);
     ASSERT_TRUE(linha("CNPJ_EMPRESA_TERC"));
     linha("CNPJ_EMPRESA_TERC")->setText(QStringLiteral("12345678000190"));
     digitar("DDDFONE", QStringLiteral("6a2"));
@@ -278,6 +280,7 @@ TEST_F(JanelasTest, TheCompanyNumberAndTelephoneOfAPersonAreTypedThroughTheirMas
     f.BtnOk->click();
     ASSERT_GE(m_dialogos->Count(), 1);
     EXPECT_EQ(m_dialogos->Last().Text, QStringLiteral("Registro gravado com Sucesso!!!"));
+    EXPECT_EQ(f.RzPageControl2->currentIndex(), 1);
     EXPECT_EQ(gravado("CNPJ_EMPRESA_TERC").toString(), QStringLiteral("12.345.678/0001-90"));
     EXPECT_EQ(gravado("DDDFONE").toString(), QStringLiteral("62"));
     EXPECT_EQ(gravado("FONE").toString(), QStringLiteral("32101234"));
@@ -331,6 +334,58 @@ TEST_F(JanelasTest, AStartDayLeftAsShownKeepsItsStoredMomentAndANewDayIsStored) 
 } // namespace
 
 namespace {
+
+// Each grid's function keys open their own lookup: F3 on the executing units the entity types "04",
+// F2 on the deductions the exercise's deduction catalogue, F2 and F3 on the extras the balance types
+// "08" and (an extra of 2021 outside the retention accounts) the entry types "03", F2 on the balance
+// the result types "09"; a key a grid has no lookup for opens none.
+TEST_F(JanelasTest, EachGridsFunctionKeysOpenItsOwnLookup) {
+    m_c->ExecDirect("UPDATE CADCLI SET MEXER = '2021'");
+    for (const char *sql : {
+             "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, BALCO_TCE, SALDO_INICIAL) VALUES "
+             "(1, 1, 1, 10, '1135', '113510100', 5)",
+             "INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR) VALUES (1, 1, '9111', '1112', 10)",
+         })
+        m_c->ExecDirect(sql);
+    TFrmConfig f(TDMConfigConexoes{m_c.get(), m_ant.get(), m_tasmor.get(), nullptr},
+                 [] { return QString("@tce"); });
+    QStringList pedidos;
+    f.Controlador().SetEscolherTipo([&](const QString &tabela) {
+        pedidos << tabela;
+        return QString();
+    });
+    f.Controlador().SetEscolherDeducao([&](int exercicio) -> std::optional<std::pair<QString, QString>> {
+        pedidos << QStringLiteral("deducoes %1").arg(exercicio);
+        return std::nullopt;
+    });
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const struct {
+        int pagina;
+        QTableView *grid;
+        int tecla;
+        const char *pedido; // nullptr: no lookup
+    } casos[] = {
+        {TConfigControlador::PaginaGeral, f.DBGrid2, Qt::Key_F3, "04"},
+        {TConfigControlador::PaginaGeral, f.DBGrid2, Qt::Key_F2, nullptr},
+        {TConfigControlador::PaginaDeducao, f.DBGrid3, Qt::Key_F2, "deducoes 2021"},
+        {TConfigControlador::PaginaDeducao, f.DBGrid3, Qt::Key_F3, nullptr},
+        {TConfigControlador::PaginaExtras, f.DBGrid4, Qt::Key_F2, "08"},
+        {TConfigControlador::PaginaExtras, f.DBGrid4, Qt::Key_F3, "03"},
+        {TConfigControlador::PaginaBalanco, f.DBGrid9, Qt::Key_F2, "09"},
+        {TConfigControlador::PaginaBalanco, f.DBGrid9, Qt::Key_F3, nullptr},
+    };
+    for (const auto &k : casos) {
+        pedidos.clear();
+        f.RzPageControl1->setCurrentIndex(k.pagina);
+        k.grid->setFocus();
+        QTest::keyClick(k.grid, Qt::Key(k.tecla));
+        EXPECT_EQ(pedidos, k.pedido ? QStringList{QString::fromLatin1(k.pedido)} : QStringList())
+            << k.grid->objectName().toStdString() << " " << k.tecla;
+    }
+    f.close();
+}
 
 TEST_F(JanelasTest, KeysOnTheScreenReachTheLookupsAndTheRecordChecks) {
     m_c->ExecDirect("UPDATE CADCLI SET MEXER = '2021'");
