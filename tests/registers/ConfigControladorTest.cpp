@@ -98,6 +98,11 @@ TEST_F(ConfigControladorTest, OpeningFollowsTheLoginAndThePayrollIntegration) {
     EXPECT_EQ(c->EntidadeResponsaveis(), 1);
     EXPECT_TRUE(c->Dados().CdsResp.Active());
     EXPECT_EQ(c->Dados().CdsUg.RecordCount(), 2);
+    // the managing units' grid by name as well
+    QStringList unidadesGestoras;
+    for (c->Dados().CdsUg.First(); !c->Dados().CdsUg.Eof(); c->Dados().CdsUg.Next())
+        unidadesGestoras << c->Dados().CdsUg.FieldByName("NOME").AsString();
+    EXPECT_EQ(unidadesGestoras, (QStringList{"CAMARA", "PREFEITURA"}));
     EXPECT_EQ(c->Dados().CdsCliente.State(), TDataSetState::dsEdit);
 
     EXPECT_TRUE(TConfigControlador::PaginasRestritasPermitidas("@tce"));
@@ -500,7 +505,7 @@ TEST_F(ConfigControladorTest, TypeAndProvimentoChoicesEnableAndClearTheirFields)
     EXPECT_TRUE(c->TerceiroHabilitado());
 }
 
-TEST_F(ConfigControladorTest, DeletingAResponsiblePersonHasThreeOutcomes) {
+TEST_F(ConfigControladorTest, DeletingAResponsiblePersonHasItsFourOutcomes) {
     Exec("INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME) VALUES (1, 1, 1, 'ANA')");
     Exec("INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME) VALUES (1, 1, 2, 'BIA')");
     auto c = Controlador();
@@ -529,6 +534,22 @@ TEST_F(ConfigControladorTest, DeletingAResponsiblePersonHasThreeOutcomes) {
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM RESPONSAVEIS").toInt(), 1);
     EXPECT_EQ(r.RecordCount(), 1);
     EXPECT_FALSE(m_c->InTransaction());
+
+    // A database that cannot be reached: the error names the failure after two line breaks.
+    const QString banco = m_c->Params().Database;
+    m_c->Close();
+    m_c->Params().Database = QDir(m_dbs.Folder()).filePath("nao_existe/Contabil.FDB");
+    m_dialogos->Clear();
+    EXPECT_EQ(c->Excluir(), TResultadoExclusao::Erro);
+    ASSERT_EQ(m_dialogos->Count(), 2);
+    EXPECT_EQ(m_dialogos->Last().Kind, TMsgDlgType::mtError);
+    EXPECT_TRUE(m_dialogos->Last().Text.startsWith(
+        QStringLiteral("Erro ao tentar excluir o registro selecionado.\r\n\r\n")))
+        << m_dialogos->Last().Text.toStdString();
+    EXPECT_GT(m_dialogos->Last().Text.size(), QStringLiteral("Erro ao tentar excluir o registro selecionado.\r\n\r\n").size());
+    m_c->Params().Database = banco;
+    EXPECT_EQ(r.RecordCount(), 1);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM RESPONSAVEIS").toInt(), 1);
 }
 
 TEST_F(ConfigControladorTest, FundingGroupFilterQuotesTheTypedText) {
@@ -805,6 +826,23 @@ TEST_F(ConfigControladorTest, BalanceF2WritesTheResultTypeAndARefusedDeductionIs
               QStringLiteral("Erro ao Efetuar a correlação da Dedução do FUNDEB!!!"));
     EXPECT_EQ(m_dialogos->Last().Kind, TMsgDlgType::mtInformation);
     EXPECT_FALSE(m_c->InTransaction());
+
+    // The database lost after the choice: the same text, a carriage return and the failure.
+    const QString banco = m_c->Params().Database;
+    c->SetEscolherDeducao([&](int) -> std::optional<std::pair<QString, QString>> {
+        m_c->Close();
+        m_c->Params().Database = QDir(m_dbs.Folder()).filePath("nao_existe/Contabil.FDB");
+        return std::make_pair(QStringLiteral("91113.03.1.1"), QStringLiteral("Restituição"));
+    });
+    m_dialogos->Clear();
+    c->DeducaoF2();
+    m_c->Params().Database = banco;
+    ASSERT_EQ(m_dialogos->Count(), 1);
+    const QString texto = QStringLiteral("Erro ao Efetuar a correlação da Dedução do FUNDEB!!!\r");
+    EXPECT_TRUE(m_dialogos->Last().Text.startsWith(texto)) << m_dialogos->Last().Text.toStdString();
+    EXPECT_GT(m_dialogos->Last().Text.size(), texto.size());
+    EXPECT_EQ(m_dialogos->Last().Kind, TMsgDlgType::mtInformation);
+    EXPECT_EQ(Scalar("SELECT COD_TCE FROM RECORC_DEDUCOES").toString(), QStringLiteral("ANTES"));
 }
 
 TEST_F(ConfigControladorTest, ARefusedResponsiblePersonKeepsTheUsersRowAndCarryOverReports) {
