@@ -45,6 +45,7 @@ TEST(TabelasTiposTest, ThePickWindowOfAnUnknownKeyIsEmptyAndGivesABlankCode) {
     EXPECT_EQ(f.CdsTipo.RecordCount(), 0);
     EXPECT_EQ(f.CdsTipocodigo(), QString());
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Pesquisa Tipos"));
+    EXPECT_EQ(f.PnTitulo->text(), QStringLiteral("  Tipos"));
     f.close();
 
     TFrmPesqTipos g;
