@@ -77,6 +77,10 @@ TEST_F(JanelasTest, TheConfigurationScreenShowsItsElevenPagesAndRestrictsThreeOf
     EXPECT_TRUE(f.cbEntResp->isEnabled());
     EXPECT_EQ(f.cbEntResp->currentText(), QStringLiteral("Prefeitura"));
     EXPECT_TRUE(f.MemoCodZUV->toPlainText().contains("54      mês"));
+    // The funding groups filter by description until another choice is made; no repasse splitter
+    // for a company and exercise that are not configured for it.
+    EXPECT_TRUE(f.rbDescr->isChecked());
+    EXPECT_TRUE(f.SplitterRepasse->handle(1)->isHidden());
     EXPECT_FALSE(f.BtnOk->isEnabled());
     EXPECT_TRUE(f.BtnIncluir->isEnabled());
     f.BtnIncluir->click();
@@ -87,6 +91,20 @@ TEST_F(JanelasTest, TheConfigurationScreenShowsItsElevenPagesAndRestrictsThreeOf
     EXPECT_FALSE(f.Campos.value("NOME")->isEnabled());
     EXPECT_EQ(m_dialogos->Count(), 0);
     f.close();
+
+    // With the payroll database reachable the COLARE page is hidden; the company configured for the
+    // repasse splitter, in 2019, shows the splitter.
+    m_c->ExecDirect("UPDATE CADCLI SET MEXER = '2019', CGC = '12345678000190'");
+    m_c->ExecDirect("INSERT INTO CONFIG_QUVA (DB, MODULO, PARAMETRO, VALOR) VALUES (1, 'ZUVGO', "
+                    "'CNPJDivisorRepasse', '12.345.678/0001-90')");
+    auto folha = m_dbs.Connect(TSuiteDatabase::Tasmor);
+    TFrmConfig g(TDMConfigConexoes{m_c.get(), m_ant.get(), folha.get(), nullptr},
+                 [] { return QString("maria"); });
+    g.show();
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(g.RzPageControl1->isTabVisible(i), i != TConfigControlador::PaginaColare) << i;
+    EXPECT_FALSE(g.SplitterRepasse->handle(1)->isHidden());
+    g.close();
 }
 
 // A database failure on the screen is told in Portuguese, the engine's text only as its detail: the
