@@ -491,9 +491,11 @@ TEST_F(ConfigControladorTest, TypeAndProvimentoChoicesEnableAndClearTheirFields)
     c->ProvimentoEscolhido("4 - Terceirzado PJ");
     EXPECT_TRUE(c->TerceiroHabilitado());
     r.FieldByName("CNPJ_EMPRESA_TERC").SetAsString("12.345.678/0001-90");
+    r.FieldByName("RAZAO_EMPRESA_TERC").SetAsString("TERCEIRA LTDA");
     c->ProvimentoEscolhido("3 - Tercerizado PF");
     EXPECT_FALSE(c->TerceiroHabilitado());
     EXPECT_TRUE(r.FieldByName("CNPJ_EMPRESA_TERC").IsNull());
+    EXPECT_TRUE(r.FieldByName("RAZAO_EMPRESA_TERC").IsNull());
 
     r.FieldByName("PROVIMENTO").SetAsString("1 - Efetivo Cargo");
     c->TipoRespEscolhido("2 - Gestor");
@@ -505,12 +507,18 @@ TEST_F(ConfigControladorTest, TypeAndProvimentoChoicesEnableAndClearTheirFields)
     EXPECT_TRUE(c->TerceiroHabilitado());
 }
 
-TEST_F(ConfigControladorTest, DeletingAResponsiblePersonHasItsFourOutcomes) {
-    Exec("INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME) VALUES (1, 1, 1, 'ANA')");
-    Exec("INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME) VALUES (1, 1, 2, 'BIA')");
+TEST_F(ConfigControladorTest, EachOutcomeOfDeletingAResponsiblePerson) {
     auto c = Controlador();
     c->FormShow();
     TFDQuery &r = c->Dados().CdsResp;
+    // An empty list has nothing to delete and asks nothing.
+    ASSERT_TRUE(r.IsEmpty());
+    EXPECT_EQ(c->Excluir(), TResultadoExclusao::SemRegistro);
+    EXPECT_EQ(m_dialogos->Count(), 0);
+
+    Exec("INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME) VALUES (1, 1, 1, 'ANA')");
+    Exec("INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME) VALUES (1, 1, 2, 'BIA')");
+    c->EscolherEntidade(TPaginaEntidade::Responsaveis, 1);
     ASSERT_EQ(r.RecordCount(), 2);
 
     m_dialogos->QueueAnswer(mrNo);

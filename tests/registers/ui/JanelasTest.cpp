@@ -182,6 +182,9 @@ TEST_F(JanelasTest, TheSequenceWindowAsksForTheLastNumberOnlyAfterJanuary) {
     f.BtnOk->click();
     EXPECT_EQ(m_dialogos->Last().Text, QStringLiteral("Informe a Entidade!!!"));
     EXPECT_TRUE(f.BtnOk->isEnabled());
+    // a refused run leaves both choices to be made again
+    EXPECT_TRUE(f.ComboMes->isEnabled());
+    EXPECT_TRUE(f.comboEntidade->isEnabled());
     f.comboEntidade->setCurrentIndex(0);
     f.BtnOk->click();
     EXPECT_EQ(f.Mes, QStringLiteral("01"));
