@@ -75,6 +75,11 @@ TEST_F(JanelasTest, TheConfigurationScreenShowsItsElevenPagesAndRestrictsThreeOf
     // Browse mode: the record form is disabled, the entity combos and the memo are not.
     EXPECT_FALSE(f.Campos.value("NOME")->isEnabled());
     EXPECT_TRUE(f.cbEntResp->isEnabled());
+    // (on "Geral", which this login may not change, it is usable as soon as the page is)
+    EXPECT_TRUE(f.cbMunicipio->isEnabledTo(f.RzPageControl1->widget(TConfigControlador::PaginaGeral)));
+    EXPECT_TRUE(f.MemoCodZUV->isEnabled());
+    // the funding groups' filter is no record input: it filters in browse mode
+    EXPECT_TRUE(f.CodAplic->isEnabled());
     EXPECT_EQ(f.cbEntResp->currentText(), QStringLiteral("Prefeitura"));
     EXPECT_TRUE(f.MemoCodZUV->toPlainText().contains("54      mês"));
     // The funding groups filter by description until another choice is made; no repasse splitter
