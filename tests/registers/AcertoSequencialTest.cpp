@@ -450,6 +450,22 @@ TEST_F(AcertoSequencialTest, BothMethodsGiveTheSameNumbersAndLeaveRightRowsUnwri
     }
 }
 
+// The optimised method lifts the journal lock of its session while it writes (a journal whose rows
+// may only change with the lock lifted is numbered), and puts it back afterwards.
+TEST_F(AcertoSequencialTest, TheOptimisedMethodWritesWithTheJournalLockLiftedAndPutsItBack) {
+    Inserir(*m_c, kJaneiro);
+    m_c->ExecDirect("CREATE EXCEPTION E_TESTE_TRAVA 'diario travado'");
+    m_c->ExecDirect("CREATE TRIGGER TESTE_TRAVA FOR CONDIA_TCE ACTIVE BEFORE UPDATE AS BEGIN "
+                    "IF (RDB$GET_CONTEXT('USER_SESSION', 'TRAVADIARIO') IS DISTINCT FROM 'S') THEN "
+                    "EXCEPTION E_TESTE_TRAVA; END");
+    EXPECT_EQ(Executar(Pedido("01")), TResultadoAcerto::Concluido);
+    const auto n = Numeros(*m_c);
+    EXPECT_EQ(n.at(102), 1);
+    EXPECT_EQ(n.at(101), 2);
+    EXPECT_EQ(n.at(104), 3);
+    EXPECT_EQ(ContextoDiario(*m_c), QStringLiteral("N"));
+}
+
 TEST_F(AcertoSequencialTest, ARowRefusedMidRunLeavesEveryNumberAsItWas) {
     for (bool otimizado : {true, false}) {
         TTestDatabases dbs;

@@ -98,6 +98,11 @@ TEST_F(ConfigControladorTest, OpeningFollowsTheLoginAndThePayrollIntegration) {
     EXPECT_EQ(c->EntidadeResponsaveis(), 1);
     EXPECT_TRUE(c->Dados().CdsResp.Active());
     EXPECT_EQ(c->Dados().CdsUg.RecordCount(), 2);
+    // the managing units' grid by name as well
+    QStringList unidadesGestoras;
+    for (c->Dados().CdsUg.First(); !c->Dados().CdsUg.Eof(); c->Dados().CdsUg.Next())
+        unidadesGestoras << c->Dados().CdsUg.FieldByName("NOME").AsString();
+    EXPECT_EQ(unidadesGestoras, (QStringList{"CAMARA", "PREFEITURA"}));
     EXPECT_EQ(c->Dados().CdsCliente.State(), TDataSetState::dsEdit);
 
     EXPECT_TRUE(TConfigControlador::PaginasRestritasPermitidas("@tce"));
@@ -400,6 +405,49 @@ TEST_F(ConfigControladorTest, EachMissingFieldOfAResponsiblePersonGivesItsMessag
     EXPECT_FALSE(m_c->InTransaction());
 }
 
+// The checks run in their order and stop at the first failure: a new record confirmed again and again,
+// each time with only the field just asked for filled in, is asked for every field in turn, the
+// type's own fields after the e-mail and before the address, and is then saved.
+TEST_F(ConfigControladorTest, ANewPersonIsAskedForEachFieldInTheChecksOrder) {
+    const QStringList base = {"TIPO_RESP", "CPF", "NOME", "CARGO", "DATA_INICIO", "DATA_FIM", "ESCOLARIDADE",
+                              "EMAIL"};
+    const QStringList endereco = {"ENDERECO", "NUMERO", "BAIRRO", "CEP", "MUNICIPIO", "ESTADO", "DDDFONE",
+                                  "FONE"};
+    struct Caso {
+        const char *tipo, *provimento;
+        QStringList doTipo;
+    } casos[] = {
+        {"4 - Contador", "", {"CRC", "UF_CRC"}},
+        {"6 - Jurídico", "", {"OAB", "UFOAB"}},
+        {"1", "4", {"PROVIMENTO", "CNPJ_EMPRESA_TERC", "RAZAO_EMPRESA_TERC"}},
+    };
+    const QHash<QString, QVariant> valores = {
+        {"CPF", "123.456.789-09"}, {"NOME", "JOSE"}, {"CARGO", "SECRETARIO"}, {"DATA_INICIO", QDate(2025, 1, 1)},
+        {"DATA_FIM", QDate(2028, 12, 31)}, {"ESCOLARIDADE", 6}, {"EMAIL", "jose@exemplo.org"},
+        {"CRC", "12345"}, {"UF_CRC", "GO"}, {"OAB", "GO123"}, {"UFOAB", "GO"},
+        {"CNPJ_EMPRESA_TERC", "12.345.678/0001-90"}, {"RAZAO_EMPRESA_TERC", "TERCEIRA LTDA"},
+        {"ENDERECO", "RUA A"}, {"NUMERO", "10"}, {"BAIRRO", "CENTRO"}, {"CEP", "74000000"},
+        {"MUNICIPIO", "GOIANIA"}, {"ESTADO", "GO"}, {"DDDFONE", "62"}, {"FONE", "32100000"}};
+    auto c = Controlador();
+    c->FormShow();
+    TFDQuery &r = c->Dados().CdsResp;
+    for (const Caso &k : casos) {
+        c->Incluir();
+        QStringList pedidos;
+        TVerificacaoResponsavel falha;
+        while (!c->Confirmar(&falha) && pedidos.size() < 30) {
+            pedidos << falha.Campo;
+            const QVariant v = falha.Campo == "TIPO_RESP"    ? QVariant(QString::fromUtf8(k.tipo))
+                               : falha.Campo == "PROVIMENTO" ? QVariant(QString::fromUtf8(k.provimento))
+                                                             : valores.value(falha.Campo);
+            r.FieldByName(falha.Campo).SetValue(v);
+        }
+        EXPECT_EQ(pedidos, base + k.doTipo + endereco) << k.tipo;
+        EXPECT_FALSE(c->EmEdicao()) << k.tipo;
+    }
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM RESPONSAVEIS").toInt(), 3);
+}
+
 // The type's provimento and the outsourced company are asked for by the stored value read as "1", "2"
 // or "4" exactly: the drop-downs' item texts, as stored, do not ask for them.
 TEST_F(ConfigControladorTest, OnlyAProvimentoOfExactlyFourAsksForTheOutsourcedCompany) {
@@ -443,9 +491,11 @@ TEST_F(ConfigControladorTest, TypeAndProvimentoChoicesEnableAndClearTheirFields)
     c->ProvimentoEscolhido("4 - Terceirzado PJ");
     EXPECT_TRUE(c->TerceiroHabilitado());
     r.FieldByName("CNPJ_EMPRESA_TERC").SetAsString("12.345.678/0001-90");
+    r.FieldByName("RAZAO_EMPRESA_TERC").SetAsString("TERCEIRA LTDA");
     c->ProvimentoEscolhido("3 - Tercerizado PF");
     EXPECT_FALSE(c->TerceiroHabilitado());
     EXPECT_TRUE(r.FieldByName("CNPJ_EMPRESA_TERC").IsNull());
+    EXPECT_TRUE(r.FieldByName("RAZAO_EMPRESA_TERC").IsNull());
 
     r.FieldByName("PROVIMENTO").SetAsString("1 - Efetivo Cargo");
     c->TipoRespEscolhido("2 - Gestor");
@@ -457,12 +507,18 @@ TEST_F(ConfigControladorTest, TypeAndProvimentoChoicesEnableAndClearTheirFields)
     EXPECT_TRUE(c->TerceiroHabilitado());
 }
 
-TEST_F(ConfigControladorTest, DeletingAResponsiblePersonHasThreeOutcomes) {
-    Exec("INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME) VALUES (1, 1, 1, 'ANA')");
-    Exec("INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME) VALUES (1, 1, 2, 'BIA')");
+TEST_F(ConfigControladorTest, EachOutcomeOfDeletingAResponsiblePerson) {
     auto c = Controlador();
     c->FormShow();
     TFDQuery &r = c->Dados().CdsResp;
+    // An empty list has nothing to delete and asks nothing.
+    ASSERT_TRUE(r.IsEmpty());
+    EXPECT_EQ(c->Excluir(), TResultadoExclusao::SemRegistro);
+    EXPECT_EQ(m_dialogos->Count(), 0);
+
+    Exec("INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME) VALUES (1, 1, 1, 'ANA')");
+    Exec("INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME) VALUES (1, 1, 2, 'BIA')");
+    c->EscolherEntidade(TPaginaEntidade::Responsaveis, 1);
     ASSERT_EQ(r.RecordCount(), 2);
 
     m_dialogos->QueueAnswer(mrNo);
@@ -486,6 +542,22 @@ TEST_F(ConfigControladorTest, DeletingAResponsiblePersonHasThreeOutcomes) {
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM RESPONSAVEIS").toInt(), 1);
     EXPECT_EQ(r.RecordCount(), 1);
     EXPECT_FALSE(m_c->InTransaction());
+
+    // A database that cannot be reached: the error names the failure after two line breaks.
+    const QString banco = m_c->Params().Database;
+    m_c->Close();
+    m_c->Params().Database = QDir(m_dbs.Folder()).filePath("nao_existe/Contabil.FDB");
+    m_dialogos->Clear();
+    EXPECT_EQ(c->Excluir(), TResultadoExclusao::Erro);
+    ASSERT_EQ(m_dialogos->Count(), 2);
+    EXPECT_EQ(m_dialogos->Last().Kind, TMsgDlgType::mtError);
+    EXPECT_TRUE(m_dialogos->Last().Text.startsWith(
+        QStringLiteral("Erro ao tentar excluir o registro selecionado.\r\n\r\n")))
+        << m_dialogos->Last().Text.toStdString();
+    EXPECT_GT(m_dialogos->Last().Text.size(), QStringLiteral("Erro ao tentar excluir o registro selecionado.\r\n\r\n").size());
+    m_c->Params().Database = banco;
+    EXPECT_EQ(r.RecordCount(), 1);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM RESPONSAVEIS").toInt(), 1);
 }
 
 TEST_F(ConfigControladorTest, FundingGroupFilterQuotesTheTypedText) {
@@ -570,6 +642,138 @@ TEST_F(ConfigControladorTest, EntityChoicesFilterTheirPagesAndClosingPostsPendin
 
 namespace {
 
+// Each page's entity combo narrows that page's grids to the chosen entity and leaves the other
+// pages' grids whole: one row of entity 1 and one of entity 2 in every grid that follows a combo.
+TEST_F(ConfigControladorTest, EachEntityComboNarrowsItsOwnPagesGridsOnly) {
+    for (const char *sql : {
+             // carried commitments of 3211 sheets, of the payroll element 11, settled in 2020
+             "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 1, 10, 1, 'S', "
+             "'321100')",
+             "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 2, 11, 2, 'S', "
+             "'321100')",
+             "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, ANO_RESTO, DATAE, CATEC, VADEM) "
+             "VALUES (1, 1, 1, 10, 1, '2020', '2020-05-02', '3.1.90.11.00', 100)",
+             "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, ANO_RESTO, DATAE, CATEC, VADEM) "
+             "VALUES (1, 2, 2, 11, 2, '2020', '2020-05-03', '3.1.90.11.00', 200)",
+             "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 1, 1, 1, "
+             "'2020-12-30', 40)",
+             "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 2, 2, 1, "
+             "'2020-12-30', 50)",
+             // their payment orders
+             "INSERT INTO ORDPAG (DB, PK_ORDPAG, ORDPG, ORDPGSEQ, EMPRESA, DATAE, VALOR) VALUES (1, 1, 300, "
+             "1, 1, '2021-01-20', 40)",
+             "INSERT INTO ORDPAG (DB, PK_ORDPAG, ORDPG, ORDPGSEQ, EMPRESA, DATAE, VALOR) VALUES (1, 2, 301, "
+             "1, 2, '2021-01-21', 50)",
+             "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, ORDPG, ORDPGSEQ, EMPRESA, PKEMP, VALOR) "
+             "VALUES (1, 1, 300, 1, 1, 1, 40)",
+             "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, ORDPG, ORDPGSEQ, EMPRESA, PKEMP, VALOR) "
+             "VALUES (1, 2, 301, 1, 2, 2, 50)",
+             // account details of a court account 114
+             "INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '0001', 1)",
+             "INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 2, '0002', 2)",
+             "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, CONTA, CONTADNUM, BALCO_TCE) VALUES "
+             "(1, 1, '0001', 1, '114110100')",
+             "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, CONTA, CONTADNUM, BALCO_TCE) VALUES "
+             "(1, 2, '0002', 1, '114110100')",
+             // extras with an opening balance, and transfer sheets with a receipt
+             "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, SALDO_INICIAL) VALUES (1, 1, 1, 20, "
+             "'211100', 5)",
+             "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, SALDO_INICIAL) VALUES (1, 2, 2, 21, "
+             "'211100', 5)",
+             "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO) VALUES (1, 3, 1, 30, '323700')",
+             "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO) VALUES (1, 4, 2, 31, '323700')",
+             "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, FK_EXTRA) "
+             "VALUES (1, 1, 230, 1, 'S', 30, 3)",
+             "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, FK_EXTRA) "
+             "VALUES (1, 2, 231, 2, 'S', 31, 4)",
+             "INSERT INTO RECEIT (DB, NLANC, FICHA, FK_FICHA, DTLAN, VAREC) VALUES (1, 1, 230, 1, "
+             "'2021-03-10', 10)",
+             "INSERT INTO RECEIT (DB, NLANC, FICHA, FK_FICHA, DTLAN, VAREC) VALUES (1, 2, 231, 2, "
+             "'2021-03-10', 10)",
+         })
+        Exec(sql);
+
+    struct Caso {
+        TPaginaEntidade pagina;
+        const char *nome;
+        QList<TFDQuery *> grades; // the grids that follow this page's combo
+    };
+    auto c = Controlador();
+    TDMConfig &d = c->Dados();
+    const QList<Caso> casos = {
+        {TPaginaEntidade::Extras, "extras", {&d.CdsExtra, &d.CdsExtraRepasse}},
+        {TPaginaEntidade::RestosPagar, "restos", {&d.CdsResto}},
+        {TPaginaEntidade::Liquidacoes, "liquidacoes", {&d.CdsLiq}},
+        {TPaginaEntidade::ContaDetalhe, "conta", {&d.cdsContaDetalhe}},
+        {TPaginaEntidade::Colare, "colare", {&d.cdsColareFolhaEmp, &d.cdsColareFolhaOrdpag}},
+    };
+    const QList<TFDQuery *> todas = {&d.CdsExtra,        &d.CdsExtraRepasse,   &d.CdsResto,
+                                     &d.CdsLiq,          &d.cdsContaDetalhe,   &d.cdsColareFolhaEmp,
+                                     &d.cdsColareFolhaOrdpag};
+    const auto entidades = [](TFDQuery &q) {
+        QStringList out;
+        for (q.First(); !q.Eof(); q.Next())
+            out << q.FieldByName(QStringLiteral("EMPRESA")).AsString();
+        return out;
+    };
+    for (const Caso &k : casos) {
+        c->FormShow();
+        for (TFDQuery *q : todas)
+            ASSERT_EQ(entidades(*q), (QStringList{"1", "2"})) << k.nome << " " << q->Name().toStdString();
+        c->EscolherEntidade(k.pagina, 2);
+        for (TFDQuery *q : todas)
+            EXPECT_EQ(entidades(*q), k.grades.contains(q) ? QStringList{"2"} : (QStringList{"1", "2"}))
+                << k.nome << " " << q->Name().toStdString();
+        for (TFDQuery *q : todas)
+            q->SetFiltered(false);
+    }
+
+    // The persons' combo reads that entity's responsible persons again.
+    Exec("INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME) VALUES (1, 2, 1, 'JOSE')");
+    c->EscolherEntidade(TPaginaEntidade::Responsaveis, 2);
+    EXPECT_EQ(c->EntidadeResponsaveis(), 2);
+    EXPECT_EQ(entidades(d.CdsResp), QStringList{"2"});
+}
+
+// Closing the screen posts, and so stores, the entity, unit and account-detail rows still being typed,
+// as it does the client record.
+TEST_F(ConfigControladorTest, ClosingStoresTheEntityUnitAndAccountDetailRowsBeingTyped) {
+    for (const char *sql : {
+             "INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME) VALUES "
+             "(1, 1, '01', '001', '01', '0100101', 'GABINETE')",
+             "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) VALUES "
+             "(1, 1, 10, 2, 'N', '01', '001', '01')",
+             "INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '0001', 2)",
+             "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, CONTA, CONTADNUM, BALCO_TCE) VALUES "
+             "(1, 1, '0001', 1, '114110100')",
+         })
+        Exec(sql);
+    // the unit and the account detail while the entity row is left alone (a post of the entity row
+    // posts its units too)
+    auto c = Controlador();
+    c->FormShow();
+    TDMConfig &d = c->Dados();
+    ASSERT_TRUE(d.CdsUg.Locate("EMPRESA", 2));
+    ASSERT_EQ(d.CdsUniExec.RecordCount(), 1);
+    d.CdsUniExec.Edit();
+    d.CdsUniExec.FieldByName("CODAUDESP").SetAsInteger(3);
+    ASSERT_EQ(d.cdsContaDetalhe.RecordCount(), 1);
+    d.cdsContaDetalhe.Edit();
+    d.cdsContaDetalhe.FieldByName("DETALHE_TCE").SetAsString("1111");
+    EXPECT_TRUE(c->FormClose());
+    EXPECT_EQ(Scalar("SELECT CODAUDESP FROM TABUNIDADE WHERE CODLO = '0100101'").toInt(), 3);
+    EXPECT_EQ(Scalar("SELECT DETALHE_TCE FROM DESCON_DETALHE").toString().trimmed(), QStringLiteral("1111"));
+
+    auto e = Controlador();
+    e->FormShow();
+    ASSERT_TRUE(e->Dados().CdsUg.Locate("EMPRESA", 2));
+    e->Dados().CdsUg.Edit();
+    e->Dados().CdsUg.FieldByName("CODAUDESP").SetAsInteger(12);
+    EXPECT_TRUE(e->FormClose());
+    EXPECT_EQ(Scalar("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 2").toInt(), 12);
+    EXPECT_EQ(m_dialogos->Count(), 0);
+}
+
 TEST_F(ConfigControladorTest, TheMunicipalityListComesFromTheTableDefinitionsFolder) {
     QTemporaryDir pasta;
     TClientDataSet lista;
@@ -630,6 +834,23 @@ TEST_F(ConfigControladorTest, BalanceF2WritesTheResultTypeAndARefusedDeductionIs
               QStringLiteral("Erro ao Efetuar a correlação da Dedução do FUNDEB!!!"));
     EXPECT_EQ(m_dialogos->Last().Kind, TMsgDlgType::mtInformation);
     EXPECT_FALSE(m_c->InTransaction());
+
+    // The database lost after the choice: the same text, a carriage return and the failure.
+    const QString banco = m_c->Params().Database;
+    c->SetEscolherDeducao([&](int) -> std::optional<std::pair<QString, QString>> {
+        m_c->Close();
+        m_c->Params().Database = QDir(m_dbs.Folder()).filePath("nao_existe/Contabil.FDB");
+        return std::make_pair(QStringLiteral("91113.03.1.1"), QStringLiteral("Restituição"));
+    });
+    m_dialogos->Clear();
+    c->DeducaoF2();
+    m_c->Params().Database = banco;
+    ASSERT_EQ(m_dialogos->Count(), 1);
+    const QString texto = QStringLiteral("Erro ao Efetuar a correlação da Dedução do FUNDEB!!!\r");
+    EXPECT_TRUE(m_dialogos->Last().Text.startsWith(texto)) << m_dialogos->Last().Text.toStdString();
+    EXPECT_GT(m_dialogos->Last().Text.size(), texto.size());
+    EXPECT_EQ(m_dialogos->Last().Kind, TMsgDlgType::mtInformation);
+    EXPECT_EQ(Scalar("SELECT COD_TCE FROM RECORC_DEDUCOES").toString(), QStringLiteral("ANTES"));
 }
 
 TEST_F(ConfigControladorTest, ARefusedResponsiblePersonKeepsTheUsersRowAndCarryOverReports) {

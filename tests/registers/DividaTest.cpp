@@ -405,6 +405,7 @@ TEST_P(DividaTest, ARefusedDeletionIsToldAndTheRowStays) {
     EXPECT_EQ(dic.CdsDic.ChangeCount(), 0);
 }
 
+// A complement row names an executing unit (never one of power 99), and one row per unit and month.
 TEST_P(DividaTest, TheComplementKeepsOneRowPerUnitAndMonthAndTakesAmountsOfZero) {
     TDMDic dic(*m_dm);
     dic.Reabrir(dic.CdsDCL);
@@ -416,6 +417,16 @@ TEST_P(DividaTest, TheComplementKeepsOneRowPerUnitAndMonthAndTakesAmountsOfZero)
         for (const auto &v : TValidacaoRegistros::ValoresComplemento())
             dic.CdsDCL.FieldByName(v.first).SetAsString("0");
     };
+    // The reserve unit of power 99 is in the units table, but it is no executing unit.
+    preencher("02");
+    for (const auto &[campo, valor] :
+         QList<QPair<QString, QString>>{{"PODER", "99"}, {"ORGAO", "001"}, {"UNIDADE", "01"}})
+        dic.CdsDCL.FieldByName(campo).SetAsString(valor);
+    const TFalhaValidacao reserva = dic.Validar(dic.CdsDCL);
+    EXPECT_EQ(reserva.Mensagem, "Unidade Executora Inválida!!!");
+    EXPECT_EQ(reserva.Campo, "PODER");
+    dic.Cancelar(dic.CdsDCL);
+
     preencher("02");
     ASSERT_TRUE(dic.Validar(dic.CdsDCL).Ok()) << dic.Validar(dic.CdsDCL).Mensagem.toStdString();
     ASSERT_TRUE(dic.Gravar(dic.CdsDCL));

@@ -197,6 +197,56 @@ TEST_F(AssinaturasTest, OfficesFillNameOfficeAndDocumentFromTheEntity) {
     EXPECT_EQ(TDMAssinaturaRelatorios::GetCargosValues().join(","), "0,1,2,3,4,5");
 }
 
+// Each block stands in its third of the page: a line of about 54.5 mm and, centred below it in 6-point
+// type, the signer's name, document and office, in that order downwards.
+TEST_F(AssinaturasTest, EachBlockPrintsNameDocumentAndOfficeBelowItsLineInItsThird) {
+    Ir(1);
+    ASSERT_TRUE(dm->Alterar()->Sucesso());
+    const char *const posicoes[] = {"ESQUERDA", "CENTRO", "DIREITA"};
+    for (const char *p : posicoes) {
+        Definir(qPrintable(QStringLiteral("NOME_%1").arg(p)), QStringLiteral("NOME %1").arg(p));
+        Definir(qPrintable(QStringLiteral("CPF_%1").arg(p)), QStringLiteral("CPF %1").arg(p));
+        Definir(qPrintable(QStringLiteral("CARGO_%1").arg(p)), QStringLiteral("CARGO %1").arg(p));
+    }
+    ASSERT_TRUE(dm->Salvar()->Sucesso());
+
+    TdmRel_Renda_GO r(nullptr, conn.get());
+    r.Conf_Relatorio("1 - PREFEITURA MUNICIPAL DE TESTE", "03");
+    ASSERT_EQ(documentos.size(), 1u);
+    const TReportPage &pagina = documentos.front().Pages.back();
+    const auto item = [&](const QString &texto) -> const TReportDrawItem * {
+        for (const auto &it : pagina.Items)
+            if (it.ItemKind == TReportDrawItem::TextItem && it.Text == texto)
+                return &it;
+        return nullptr;
+    };
+    double centroAnterior = -1000; // the blocks stand side by side, clear of each other
+    for (const char *p : posicoes) {
+        const TReportDrawItem *nome = item(QStringLiteral("NOME %1").arg(p));
+        const TReportDrawItem *cpf = item(QStringLiteral("CPF %1").arg(p));
+        const TReportDrawItem *cargo = item(QStringLiteral("CARGO %1").arg(p));
+        ASSERT_TRUE(nome && cpf && cargo) << p;
+        EXPECT_LT(nome->Rect.top(), cpf->Rect.top()) << p;
+        EXPECT_LT(cpf->Rect.top(), cargo->Rect.top()) << p;
+        for (const TReportDrawItem *t : {nome, cpf, cargo}) {
+            EXPECT_DOUBLE_EQ(t->Font.pointSizeF(), 6) << p;
+            EXPECT_TRUE(t->Alignment & Qt::AlignHCenter) << p;
+            EXPECT_NEAR(t->Rect.center().x(), nome->Rect.center().x(), 0.01) << p;
+        }
+        // the block's line: the one centred over its texts, just above the name
+        const TReportDrawItem *linha = nullptr;
+        for (const auto &it : pagina.Items)
+            if (it.ItemKind == TReportDrawItem::LineItem && std::abs(it.Rect.height()) < 0.01 &&
+                std::abs(it.Rect.center().x() - nome->Rect.center().x()) < 0.5 &&
+                it.Rect.top() <= nome->Rect.top() && nome->Rect.top() - it.Rect.top() < 3)
+                linha = &it;
+        ASSERT_TRUE(linha) << p;
+        EXPECT_NEAR(linha->Rect.width(), 54.5, 0.01) << p;
+        EXPECT_GT(nome->Rect.center().x(), centroAnterior + 54.5) << p;
+        centroAnterior = nome->Rect.center().x();
+    }
+}
+
 TEST_F(AssinaturasTest, AReportHidesTheCentreBlockWhenItsFlagIsOff) {
     Ir(1);
     ASSERT_TRUE(dm->Alterar()->Sucesso());

@@ -443,6 +443,8 @@ TEST_P(JanelasCadastrosTest, TheComplementTakesAmountsAsShownAndKeepsItsGridAfte
     TFrmDCL f;
     f.show();
     QTest::mouseClick(f.btnIncluir, Qt::LeftButton);
+    // a new row starts at its entity
+    EXPECT_EQ(f.focusWidget(), f.Campo("EMPRESA"));
     Digitar(f, {{"EMPRESA", "1"}, {"PODER", "02"}, {"ORGAO", "002"}, {"UNIDADE", "01"},
                 {"VLCONCGARANTIA", "78.080,14"}, {"VLRECPRIVAT", "1.2.3"}, {"VLINCCONTRIB", "2345,67"},
                 {"VLINCCONCINST", "0"}, {"VLINSCRPNINCCONTR", "-1.000,5"}, {"VLINSCRPNINCINST", "0,00"}});
@@ -462,6 +464,12 @@ TEST_P(JanelasCadastrosTest, TheComplementTakesAmountsAsShownAndKeepsItsGridAfte
     // The register read again after the save keeps its columns and titles.
     EXPECT_EQ(TitulosVisiveis(f.grdRegistros),
               (QStringList{"Entidade", "Poder", "Orgão", "Unidade", "Mês Referência"}));
+    // Changing the stored row starts at its entity.
+    f.grdRegistros->setFocus();
+    QTest::mouseClick(f.btnAlterar, Qt::LeftButton);
+    EXPECT_EQ(f.DataSet()->State(), TDataSetState::dsEdit);
+    EXPECT_EQ(f.focusWidget(), f.Campo("EMPRESA"));
+    QTest::mouseClick(f.btnCancelar, Qt::LeftButton);
 }
 
 // Each register as the user sees it: its caption and title, the grid's headings (a grid no cell of

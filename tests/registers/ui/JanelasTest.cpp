@@ -75,8 +75,17 @@ TEST_F(JanelasTest, TheConfigurationScreenShowsItsElevenPagesAndRestrictsThreeOf
     // Browse mode: the record form is disabled, the entity combos and the memo are not.
     EXPECT_FALSE(f.Campos.value("NOME")->isEnabled());
     EXPECT_TRUE(f.cbEntResp->isEnabled());
+    // (on "Geral", which this login may not change, it is usable as soon as the page is)
+    EXPECT_TRUE(f.cbMunicipio->isEnabledTo(f.RzPageControl1->widget(TConfigControlador::PaginaGeral)));
+    EXPECT_TRUE(f.MemoCodZUV->isEnabled());
+    // the funding groups' filter is no record input: it filters in browse mode
+    EXPECT_TRUE(f.CodAplic->isEnabled());
     EXPECT_EQ(f.cbEntResp->currentText(), QStringLiteral("Prefeitura"));
     EXPECT_TRUE(f.MemoCodZUV->toPlainText().contains("54      mês"));
+    // The funding groups filter by description until another choice is made; no repasse splitter
+    // for a company and exercise that are not configured for it.
+    EXPECT_TRUE(f.rbDescr->isChecked());
+    EXPECT_TRUE(f.SplitterRepasse->handle(1)->isHidden());
     EXPECT_FALSE(f.BtnOk->isEnabled());
     EXPECT_TRUE(f.BtnIncluir->isEnabled());
     f.BtnIncluir->click();
@@ -87,6 +96,20 @@ TEST_F(JanelasTest, TheConfigurationScreenShowsItsElevenPagesAndRestrictsThreeOf
     EXPECT_FALSE(f.Campos.value("NOME")->isEnabled());
     EXPECT_EQ(m_dialogos->Count(), 0);
     f.close();
+
+    // With the payroll database reachable the COLARE page is hidden; the company configured for the
+    // repasse splitter, in 2019, shows the splitter.
+    m_c->ExecDirect("UPDATE CADCLI SET MEXER = '2019', CGC = '12345678000190'");
+    m_c->ExecDirect("INSERT INTO CONFIG_QUVA (DB, MODULO, PARAMETRO, VALOR) VALUES (1, 'ZUVGO', "
+                    "'CNPJDivisorRepasse', '12.345.678/0001-90')");
+    auto folha = m_dbs.Connect(TSuiteDatabase::Tasmor);
+    TFrmConfig g(TDMConfigConexoes{m_c.get(), m_ant.get(), folha.get(), nullptr},
+                 [] { return QString("maria"); });
+    g.show();
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(g.RzPageControl1->isTabVisible(i), i != TConfigControlador::PaginaColare) << i;
+    EXPECT_FALSE(g.SplitterRepasse->handle(1)->isHidden());
+    g.close();
 }
 
 // A database failure on the screen is told in Portuguese, the engine's text only as its detail: the
@@ -164,6 +187,9 @@ TEST_F(JanelasTest, TheSequenceWindowAsksForTheLastNumberOnlyAfterJanuary) {
     f.BtnOk->click();
     EXPECT_EQ(m_dialogos->Last().Text, QStringLiteral("Informe a Entidade!!!"));
     EXPECT_TRUE(f.BtnOk->isEnabled());
+    // a refused run leaves both choices to be made again
+    EXPECT_TRUE(f.ComboMes->isEnabled());
+    EXPECT_TRUE(f.comboEntidade->isEnabled());
     f.comboEntidade->setCurrentIndex(0);
     f.BtnOk->click();
     EXPECT_EQ(f.Mes, QStringLiteral("01"));
@@ -271,6 +297,8 @@ TEST_F(JanelasTest, TheCompanyNumberAndTelephoneOfAPersonAreTypedThroughTheirMas
     };
 
     f.BtnAlterar->click();
+    // Alterar shows the record sub-page, a save goes back to the list.
+    EXPECT_EQ(f.RzPageControl2->currentIndex(), 0);
     ASSERT_TRUE(linha("CNPJ_EMPRESA_TERC"));
     linha("CNPJ_EMPRESA_TERC")->setText(QStringLiteral("12345678000190"));
     digitar("DDDFONE", QStringLiteral("6a2"));
@@ -278,6 +306,7 @@ TEST_F(JanelasTest, TheCompanyNumberAndTelephoneOfAPersonAreTypedThroughTheirMas
     f.BtnOk->click();
     ASSERT_GE(m_dialogos->Count(), 1);
     EXPECT_EQ(m_dialogos->Last().Text, QStringLiteral("Registro gravado com Sucesso!!!"));
+    EXPECT_EQ(f.RzPageControl2->currentIndex(), 1);
     EXPECT_EQ(gravado("CNPJ_EMPRESA_TERC").toString(), QStringLiteral("12.345.678/0001-90"));
     EXPECT_EQ(gravado("DDDFONE").toString(), QStringLiteral("62"));
     EXPECT_EQ(gravado("FONE").toString(), QStringLiteral("32101234"));
@@ -331,6 +360,58 @@ TEST_F(JanelasTest, AStartDayLeftAsShownKeepsItsStoredMomentAndANewDayIsStored) 
 } // namespace
 
 namespace {
+
+// Each grid's function keys open their own lookup: F3 on the executing units the entity types "04",
+// F2 on the deductions the exercise's deduction catalogue, F2 and F3 on the extras the balance types
+// "08" and (an extra of 2021 outside the retention accounts) the entry types "03", F2 on the balance
+// the result types "09"; a key a grid has no lookup for opens none.
+TEST_F(JanelasTest, EachGridsFunctionKeysOpenItsOwnLookup) {
+    m_c->ExecDirect("UPDATE CADCLI SET MEXER = '2021'");
+    for (const char *sql : {
+             "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, BALCO_TCE, SALDO_INICIAL) VALUES "
+             "(1, 1, 1, 10, '1135', '113510100', 5)",
+             "INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR) VALUES (1, 1, '9111', '1112', 10)",
+         })
+        m_c->ExecDirect(sql);
+    TFrmConfig f(TDMConfigConexoes{m_c.get(), m_ant.get(), m_tasmor.get(), nullptr},
+                 [] { return QString("@tce"); });
+    QStringList pedidos;
+    f.Controlador().SetEscolherTipo([&](const QString &tabela) {
+        pedidos << tabela;
+        return QString();
+    });
+    f.Controlador().SetEscolherDeducao([&](int exercicio) -> std::optional<std::pair<QString, QString>> {
+        pedidos << QStringLiteral("deducoes %1").arg(exercicio);
+        return std::nullopt;
+    });
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const struct {
+        int pagina;
+        QTableView *grid;
+        int tecla;
+        const char *pedido; // nullptr: no lookup
+    } casos[] = {
+        {TConfigControlador::PaginaGeral, f.DBGrid2, Qt::Key_F3, "04"},
+        {TConfigControlador::PaginaGeral, f.DBGrid2, Qt::Key_F2, nullptr},
+        {TConfigControlador::PaginaDeducao, f.DBGrid3, Qt::Key_F2, "deducoes 2021"},
+        {TConfigControlador::PaginaDeducao, f.DBGrid3, Qt::Key_F3, nullptr},
+        {TConfigControlador::PaginaExtras, f.DBGrid4, Qt::Key_F2, "08"},
+        {TConfigControlador::PaginaExtras, f.DBGrid4, Qt::Key_F3, "03"},
+        {TConfigControlador::PaginaBalanco, f.DBGrid9, Qt::Key_F2, "09"},
+        {TConfigControlador::PaginaBalanco, f.DBGrid9, Qt::Key_F3, nullptr},
+    };
+    for (const auto &k : casos) {
+        pedidos.clear();
+        f.RzPageControl1->setCurrentIndex(k.pagina);
+        k.grid->setFocus();
+        QTest::keyClick(k.grid, Qt::Key(k.tecla));
+        EXPECT_EQ(pedidos, k.pedido ? QStringList{QString::fromLatin1(k.pedido)} : QStringList())
+            << k.grid->objectName().toStdString() << " " << k.tecla;
+    }
+    f.close();
+}
 
 TEST_F(JanelasTest, KeysOnTheScreenReachTheLookupsAndTheRecordChecks) {
     m_c->ExecDirect("UPDATE CADCLI SET MEXER = '2021'");

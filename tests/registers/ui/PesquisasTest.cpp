@@ -6,6 +6,7 @@
 #include "support/TestDatabases.h"
 
 #include <QTest>
+#include <QHeaderView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,6 +46,8 @@ protected:
 
 TEST_F(PesquisasTest, TheDescriptionFilterTakesApostrophesAsText) {
     TFrmPesquisaTodos f(nullptr, m_c.get());
+    // "   PESQUISA" until the caller names the list
+    EXPECT_EQ(f.PnTitulo->text(), QStringLiteral("   PESQUISA"));
     const TListaPesquisa lista = TPesquisasRegistros::Entidades();
     f.PnTitulo->setText(lista.Titulo);
     f.CDS.Close();
@@ -86,6 +89,7 @@ TEST_F(PesquisasTest, CreditorSearchBindsItsTextAndFollowsTheOptions) {
     EXPECT_FALSE(f.Query1.Active());
     EXPECT_EQ(f.windowTitle(),
               QStringLiteral("QUVA (") + QStringLiteral(ZUVGO_VERSION) + QStringLiteral(")"));
+    EXPECT_EQ(f.PnTitulo->text(), QStringLiteral("   PESQUISA FORNECEDOR"));
     // "Código" is the default, and then the start/contains choice does not apply.
     EXPECT_TRUE(f.rbCodigo->isChecked());
     EXPECT_FALSE(f.RadioGroup2->isEnabled());
@@ -121,6 +125,19 @@ TEST_F(PesquisasTest, CreditorSearchBindsItsTextAndFollowsTheOptions) {
     EXPECT_EQ(f.Codigo(), 7);
     EXPECT_EQ(f.gridpesquisa->model()->headerData(2, Qt::Horizontal).toString(),
               QStringLiteral("Nome Fantasia"));
+
+    // A column title sorts the creditors found by that column and goes to the first of them.
+    f.rbCodigo->setChecked(true);
+    f.MaskEdit1->clear();
+    f.btnPesquisar->click();
+    f.Query1.Last();
+    emit f.gridpesquisa->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(f.Query1.RecNo(), 1);
+    EXPECT_EQ(Codigos(f), (QStringList{"7", "8", "12", "123"}));
+    f.Query1.Last();
+    emit f.gridpesquisa->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(f.Query1.RecNo(), 1);
+    EXPECT_EQ(f.Codigo(), 7);
 }
 
 // What each register's pick list offers, in its order: the entities by name (the fixed-assets one with

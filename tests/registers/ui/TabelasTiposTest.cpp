@@ -4,6 +4,7 @@
 #include "registers/ui/FrmPesqTipos.h"
 #include "registers/ui/GridVclUtils.h"
 
+#include "foundation/core/DM.h"
 #include "foundation/core/Dialogs.h"
 #include "foundation/ui/DataSetTableModel.h"
 
@@ -45,6 +46,7 @@ TEST(TabelasTiposTest, ThePickWindowOfAnUnknownKeyIsEmptyAndGivesABlankCode) {
     EXPECT_EQ(f.CdsTipo.RecordCount(), 0);
     EXPECT_EQ(f.CdsTipocodigo(), QString());
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Pesquisa Tipos"));
+    EXPECT_EQ(f.PnTitulo->text(), QStringLiteral("  Tipos"));
     f.close();
 
     TFrmPesqTipos g;
@@ -110,6 +112,11 @@ TEST(CatalogoDeducoesTest, TheDeductionWindowShowsTheExercisesCatalogue) {
     EXPECT_EQ(f.CdsRecCODRE(), QStringLiteral("91113.03.1.1"));
     EXPECT_EQ(f.gridpesquisa->model()->rowCount(), 18);
     EXPECT_EQ(f.PnTitulo->text(), QStringLiteral("   RECEITAS FUNDEB ZUV/GO"));
+    // the program's caption, as every window of the module shows it
+    QWidget programa;
+    TDM::CaptionForm(&programa);
+    EXPECT_FALSE(programa.windowTitle().isEmpty());
+    EXPECT_EQ(f.windowTitle(), programa.windowTitle());
 }
 
 TEST(GridVclUtilsTest, ClicksSortAscendingThenDescendingAndAnotherTitleAscending) {

@@ -38,6 +38,10 @@ TEST_F(JanelaAssinaturasTest, RedefiningAnOfficeFillsThePanelAndConfirmSavesIt) 
     w.cboRedefinirAssinaturaChange(0);
     EXPECT_EQ(w.Paineis[0].Nome->text(), "");
     w.btnCancelar->click();
+    // Cancelar returns to browse mode: read-only panels, the copy button and the list usable again.
+    EXPECT_TRUE(w.Paineis[0].Nome->isReadOnly());
+    EXPECT_TRUE(w.btnCopiar->isEnabled());
+    EXPECT_TRUE(w.grdEntidades->isEnabled());
 
     ASSERT_TRUE(w.DM().qryEntidades.Locate("EMPRESA", 1));
     EXPECT_EQ(w.lblEntidade->text(), "1 - PREFEITURA MUNICIPAL DE TESTE");
