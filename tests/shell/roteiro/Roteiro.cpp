@@ -2263,7 +2263,10 @@ private:
             {QStringLiteral("código recusado"), [this] { return Caixa(QStringLiteral("limite recusa")); }, 10000},
             {QStringLiteral("código guardado"),
              [this] {
-                 if (Visivel<QMessageBox>() || !m_celula.isValid())
+                 // the grid shows the stored row again once the refused edit is cancelled, which may
+                 // come a moment after the box closes; a grid that keeps the typed 100 runs out of time
+                 if (Visivel<QMessageBox>() || !m_celula.isValid() ||
+                     m_celula.data().toString().trimmed() == QLatin1String("100"))
                      return false;
                  Registra(QStringLiteral("limite depois codigo=%1").arg(m_celula.data().toString().trimmed()));
                  return true;
