@@ -292,6 +292,62 @@ TEST_F(JanelasTest, TheCompanyNumberAndTelephoneOfAPersonAreTypedThroughTheirMas
     f.close();
 }
 
+// A date of office typed that is no day of the calendar is told by its caption, with the focus on it,
+// instead of being taken for a date left blank ("Obrigatório"): nothing is saved, the row keeps its
+// stored dates and stays in edit, and the day typed again is stored.
+TEST_F(JanelasTest, ADateOfOfficeThatIsNoDayIsToldByItsCaptionAndTheStoredDateIsKept) {
+    m_c->ExecDirect(
+        "INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME, CPF, CARGO, TIPO_RESP, DATA_INICIO, DATA_FIM, "
+        "ESCOLARIDADE, EMAIL, ENDERECO, NUMERO, BAIRRO, CEP, MUNICIPIO, ESTADO, DDDFONE, FONE) VALUES (1, 1, "
+        "1, 'Ana', '111.111.111-11', 'Controle', '5 - Controle Interno', '2026-01-01', "
+        "'2026-12-31', 8, 'ana@exemplo.com', 'RUA 1', '10', 'CENTRO', '74000000', 'GOIANIA', 'GO', '62', "
+        "'32100000')");
+    TFrmConfig f(TDMConfigConexoes{m_c.get(), m_ant.get(), m_tasmor.get(), nullptr},
+                 [] { return QString("maria"); });
+    f.show();
+    f.RzPageControl1->setCurrentIndex(TConfigControlador::PaginaResponsaveis);
+    const auto gravadas = [&] {
+        return m_c
+            ->ExecSQLScalar("SELECT CAST(DATA_INICIO AS VARCHAR(10)) || '|' || CAST(DATA_FIM AS VARCHAR(10)) "
+                            "FROM RESPONSAVEIS")
+            .toString();
+    };
+    struct TCaso {
+        const char *campo, *texto, *rotulo;
+    } const casos[] = {
+        {"DATA_FIM", "31/02/2026", "Dt. Fim Cargo"},
+        {"DATA_INICIO", "00/13/2026", "Dt. Inicio Cargo"},
+        {"DATA_INICIO", "15/03/20", "Dt. Inicio Cargo"},
+    };
+    for (const TCaso &k : casos) {
+        SCOPED_TRACE(k.texto);
+        m_dialogos->Clear();
+        f.BtnAlterar->click();
+        auto *e = qobject_cast<QLineEdit *>(f.Campos.value(QString::fromLatin1(k.campo)));
+        ASSERT_TRUE(e);
+        e->setText(QString::fromLatin1(k.texto));
+        const QString typed = e->text().trimmed();
+        f.BtnOk->click();
+        ASSERT_EQ(m_dialogos->Count(), 1);
+        EXPECT_EQ(m_dialogos->Last().Text, QStringLiteral("'%1' não é uma data válida para o campo '%2'.")
+                                               .arg(typed, QString::fromLatin1(k.rotulo)));
+        EXPECT_EQ(f.focusWidget(), e);
+        EXPECT_EQ(gravadas(), QStringLiteral("2026-01-01|2026-12-31"));
+        EXPECT_EQ(e->text().trimmed(), typed) << "the date typed stays to be mended";
+        f.BtnCancel->click();
+    }
+    // the day typed again is stored
+    m_dialogos->Clear();
+    f.BtnAlterar->click();
+    qobject_cast<QLineEdit *>(f.Campos.value(QStringLiteral("DATA_FIM")))
+        ->setText(QStringLiteral("28/02/2026"));
+    f.BtnOk->click();
+    ASSERT_EQ(m_dialogos->Count(), 1);
+    EXPECT_EQ(m_dialogos->Last().Text, QStringLiteral("Registro gravado com Sucesso!!!"));
+    EXPECT_EQ(gravadas(), QStringLiteral("2026-01-01|2026-02-28"));
+    f.close();
+}
+
 TEST_F(JanelasTest, AStartDayLeftAsShownKeepsItsStoredMomentAndANewDayIsStored) {
     m_c->ExecDirect("ALTER TABLE RESPONSAVEIS ALTER DATA_INICIO TYPE TIMESTAMP");
     m_c->ExecDirect(
