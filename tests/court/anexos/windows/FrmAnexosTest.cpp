@@ -628,8 +628,9 @@ TEST_F(FrmAnexosTest, TheCommitmentSearchRefusesANumberThatIsNoWholeNumberByItsC
         w.Procurar();
         auto &q = w.FDM->QUERY1;
         if (c.recusado) {
-            EXPECT_EQ(Textos(), QStringList{QStringLiteral("'%1' não é um número válido para o campo 'N.º Emp.'.")
-                                                .arg(QString::fromLatin1(c.numero).trimmed())});
+            EXPECT_EQ(Textos(),
+                      QStringList{QStringLiteral("'%1' não é um número válido para o campo 'N.º Emp.'.")
+                                      .arg(QString::fromLatin1(c.numero).trimmed())});
             EXPECT_FALSE(q.Active()) << "nothing searched";
             EXPECT_EQ(w.focusWidget(), w.edemp);
             continue;
