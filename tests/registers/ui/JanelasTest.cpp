@@ -426,6 +426,51 @@ TEST_F(JanelasTest, KeysOnTheScreenReachTheLookupsAndTheRecordChecks) {
 
 namespace {
 
+// A number typed in a grid cell that its column cannot take is told by the column's title, never by the
+// table's column name, and the row keeps its stored value; a number it takes is stored.
+TEST_F(JanelasTest, ANumberACellCannotTakeIsToldByTheColumnTitleAndTheStoredValueKept) {
+    m_c->ExecDirect("UPDATE CADCLI SET MEXER = '2021'");
+    m_c->ExecDirect("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, BALCO_TCE, SALDO_INICIAL, "
+                    "SUBTIPO_TCE) VALUES "
+                    "(1, 1, 1, 10, '1135', '113510100', 5, 7)");
+    TFrmConfig f(TDMConfigConexoes{m_c.get(), m_ant.get(), m_tasmor.get(), nullptr},
+                 [] { return QString("@tce"); });
+    f.show();
+    f.RzPageControl1->setCurrentIndex(TConfigControlador::PaginaExtras);
+    auto *m = f.DBGrid4->model();
+    ASSERT_EQ(m->rowCount(), 1);
+    auto coluna = [m](const QString &titulo) {
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString() == titulo)
+                return c;
+        return -1;
+    };
+    const struct {
+        const char *titulo, *texto;
+    } casos[] = {{"SubTipo (F4)", "abc"}, {"SubTipo (F4)", "40000"}, {"Tipo Balanço (F2)", "1,5"}};
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.texto);
+        const int c = coluna(QString::fromUtf8(k.titulo));
+        ASSERT_GE(c, 0);
+        m_dialogos->Clear();
+        EXPECT_FALSE(m->setData(m->index(0, c), QString::fromLatin1(k.texto), Qt::EditRole));
+        ASSERT_EQ(m_dialogos->Count(), 1);
+        EXPECT_EQ(m_dialogos->Last().Text,
+                  QStringLiteral("'%1' não é um valor válido para a coluna \"%2\".")
+                      .arg(QString::fromLatin1(k.texto), QString::fromUtf8(k.titulo)));
+        EXPECT_EQ(
+            m_c->ExecSQLScalar("SELECT COALESCE(SUBTIPO_TCE, -1) || '|' || COALESCE(TIPOBALANCO_TCE, -1) "
+                               "FROM EXTRA")
+                .toString(),
+            QStringLiteral("7|-1"));
+    }
+    m_dialogos->Clear();
+    EXPECT_TRUE(
+        m->setData(m->index(0, coluna(QStringLiteral("SubTipo (F4)"))), QStringLiteral("12"), Qt::EditRole));
+    EXPECT_EQ(m_c->ExecSQLScalar("SELECT SUBTIPO_TCE FROM EXTRA").toInt(), 12);
+    f.close();
+}
+
 // A title of the carried commitments sorts by its column, ascending and then descending on the next
 // click; a title of their settlements sorts by its column, ascending at every click.
 TEST_F(JanelasTest, TheCarriedCommitmentAndSettlementTitlesSortTheirGrids) {
