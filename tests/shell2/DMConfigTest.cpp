@@ -154,6 +154,66 @@ TEST_F(DMConfigTest, ACourtCodeAboveItsLimitIsRefusedAndTheStoredValueKept) {
     }
 }
 
+// A court code is no negative number: one typed below zero is refused with a message naming the column
+// and its least value, as one above the limit, and the row keeps its stored values; zero is written.
+TEST_F(DMConfigTest, ACourtCodeBelowZeroIsRefusedAndTheStoredValueKept) {
+    for (const char *sql : {
+             "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, COD_UNID) VALUES (1, 1, 'PREFEITURA', "
+             "10, 1)",
+             "INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+             "VALUES (1, 1, '02', '001', '01', '0200101', 'GABINETE', 5)",
+             "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) VALUES "
+             "(1, 1, 1, 1, 'N', '02', '001', '01')",
+             "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, TIPO_TCE, SUBTIPO_TCE) VALUES (1, "
+             "9508, 1, "
+             "508, '323700', 2, 3)",
+             "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, FK_EXTRA) "
+             "VALUES (1, 9208, 208, 1, 'S', 508, 9508)",
+             "INSERT INTO RECEIT (DB, NLANC, FICHA, FK_FICHA, DTLAN, VAREC) VALUES (1, 2, 208, 9208, "
+             "'2026-03-10', 80)",
+         })
+        Exec(*m_atual, sql);
+    m_cfg->CdsUg.Open(); // opens the units of entity 1
+    m_cfg->CdsExtraRepasse.Open();
+    struct Caso {
+        TFDQuery *conjunto;
+        const char *campo, *valor;
+        const char *leitura; // the stored value
+    } casos[] = {
+        {&m_cfg->CdsUg, "CODAUDESP", "-1", "SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 1"},
+        {&m_cfg->CdsUg, "COD_UNID", "-99", "SELECT COD_UNID FROM TABEMPRESA WHERE EMPRESA = 1"},
+        {&m_cfg->CdsUniExec, "CODAUDESP", "-5", "SELECT CODAUDESP FROM TABUNIDADE WHERE PK_TABUNIDADE = 1"},
+        {&m_cfg->CdsExtraRepasse, "TIPO_TCE", "-2", "SELECT TIPO_TCE FROM EXTRA WHERE PK_EXTRA = 9508"},
+        {&m_cfg->CdsExtraRepasse, "SUBTIPO_TCE", "-3", "SELECT SUBTIPO_TCE FROM EXTRA WHERE PK_EXTRA = 9508"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.campo);
+        TFDQuery &q = *c.conjunto;
+        ASSERT_TRUE(q.Active());
+        ASSERT_FALSE(q.IsEmpty());
+        const int antes = Count(QString::fromLatin1(c.leitura));
+        const int dialogos = m_dialogos->Count();
+        q.Edit();
+        // as a grid cell takes it: the text typed
+        q.FieldByName(QString::fromLatin1(c.campo)).SetAsString(QString::fromLatin1(c.valor));
+        const QString rotulo = q.FieldByName(QString::fromLatin1(c.campo)).DisplayLabel();
+        EXPECT_THROW(q.Post(), EAbort);
+        ASSERT_EQ(m_dialogos->Count(), dialogos + 1);
+        EXPECT_EQ(m_dialogos->Last().Text,
+                  QStringLiteral("O valor %1 não é válido para o campo \"%2\": o mínimo é 0.")
+                      .arg(QString::fromLatin1(c.valor), rotulo));
+        EXPECT_EQ(Count(QString::fromLatin1(c.leitura)), antes);
+        EXPECT_EQ(q.FieldByName(QString::fromLatin1(c.campo)).AsInteger(), antes);
+        EXPECT_EQ(q.ChangeCount(), 0);
+
+        q.Edit();
+        q.FieldByName(QString::fromLatin1(c.campo)).SetAsInteger(0);
+        q.Post();
+        EXPECT_EQ(Count(QString::fromLatin1(c.leitura)), 0);
+        EXPECT_EQ(m_dialogos->Count(), dialogos + 1);
+    }
+}
+
 TEST_F(DMConfigTest, UnitCourtCodeIsUniqueWithinTheEntityOnly) {
     Exec(*m_atual, "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (1, 1, 'PREFEITURA')");
     Exec(*m_atual, "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (1, 2, 'CAMARA')");

@@ -189,9 +189,20 @@ bool TDataSetTableModel::setData(const QModelIndex &index, const QVariant &value
         TField f = ds.Fields(index.column());
         // Text typed in a cell is read with the system's rules (decimal comma, dd/mm/yyyy).
         if (value.typeId() == QMetaType::QString && f.DataType() != TFieldType::ftString &&
-            f.DataType() != TFieldType::ftFixedChar && f.DataType() != TFieldType::ftMemo)
+            f.DataType() != TFieldType::ftFixedChar && f.DataType() != TFieldType::ftMemo) {
+            // A text the column cannot take is told by the title the user sees over the cell, and the
+            // row keeps its stored value.
+            QVariant lido;
+            if (!TDataValue::Convert(value.toString(), f.DataType(), lido)) {
+                ds.Cancel();
+                TDialogsFactory::Error(
+                    QStringLiteral("'%1' não é um valor válido para a coluna \"%2\".")
+                        .arg(value.toString().trimmed(),
+                             headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString()));
+                return false;
+            }
             f.SetAsString(value.toString());
-        else
+        } else
             f.SetValue(value);
         ds.Post();
     } catch (const EZuvError &e) {

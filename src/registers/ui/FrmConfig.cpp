@@ -864,6 +864,21 @@ void TFrmConfig::BtnAlterarClick() {
 }
 
 void TFrmConfig::BtnOkClick() {
+    // A date typed that is no day of the calendar is told by its caption, with the focus on it: it is
+    // never taken as a date left blank (the row keeps its stored date until one is typed that is a day).
+    for (const auto &[campo, rotulo] :
+         {std::pair{"DATA_INICIO", "Dt. Inicio Cargo"}, std::pair{"DATA_FIM", "Dt. Fim Cargo"}}) {
+        QWidget *w = Campos.value(QString::fromLatin1(campo));
+        const QString t = Texto(w).trimmed();
+        if (!t.contains(QRegularExpression(QStringLiteral("[0-9]"))) ||
+            QDate::fromString(t, QStringLiteral("dd/MM/yyyy")).isValid())
+            continue;
+        ExibeMensagem(
+            QStringLiteral("'%1' não é uma data válida para o campo '%2'.").arg(t, QString::fromUtf8(rotulo)),
+            TMsgDlgType::mtError, mbOK);
+        w->setFocus();
+        return;
+    }
     try {
         GravarCampos();
     } catch (const EZuvError &e) {

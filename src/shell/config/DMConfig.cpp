@@ -474,8 +474,8 @@ void TDMConfig::Configurar() {
                         &cdsColareFolhaOrdpag, &cdsAux, &cdsAux_ant})
         ConciliarErros(*q);
 
-    // The court codes have their widths in the files: a larger value is refused before the write and
-    // the row keeps its stored values.
+    // The court codes have their widths in the files and are no negative numbers: a larger or a negative
+    // value is refused before the write and the row keeps its stored values.
     const struct {
         TFDQuery &q;
         QList<QPair<QString, int>> limites;
@@ -489,13 +489,15 @@ void TDMConfig::Configurar() {
         m.q.AddHandler(TDataSetEvent::BeforePost, [this, limites](TClientDataSet &ds) {
             for (const auto &[campo, maximo] : limites) {
                 const auto f = ds.FindField(campo);
-                if (!f || f->IsNull() || f->AsInteger() <= maximo)
+                if (!f || f->IsNull() || (f->AsInteger() >= 0 && f->AsInteger() <= maximo))
                     continue;
+                const bool negativo = f->AsInteger() < 0;
                 const QString texto =
-                    QStringLiteral("O valor %1 não é válido para o campo \"%2\": o máximo é %3.")
+                    QStringLiteral("O valor %1 não é válido para o campo \"%2\": o %3 é %4.")
                         .arg(f->AsInteger())
                         .arg(f->DisplayLabel())
-                        .arg(maximo);
+                        .arg(negativo ? QStringLiteral("mínimo") : QStringLiteral("máximo"))
+                        .arg(negativo ? 0 : maximo);
                 Aviso(texto);
                 ds.Cancel();
                 throw EAbort();

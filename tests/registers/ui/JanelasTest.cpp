@@ -321,6 +321,62 @@ TEST_F(JanelasTest, TheCompanyNumberAndTelephoneOfAPersonAreTypedThroughTheirMas
     f.close();
 }
 
+// A date of office typed that is no day of the calendar is told by its caption, with the focus on it,
+// instead of being taken for a date left blank ("Obrigatório"): nothing is saved, the row keeps its
+// stored dates and stays in edit, and the day typed again is stored.
+TEST_F(JanelasTest, ADateOfOfficeThatIsNoDayIsToldByItsCaptionAndTheStoredDateIsKept) {
+    m_c->ExecDirect(
+        "INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME, CPF, CARGO, TIPO_RESP, DATA_INICIO, DATA_FIM, "
+        "ESCOLARIDADE, EMAIL, ENDERECO, NUMERO, BAIRRO, CEP, MUNICIPIO, ESTADO, DDDFONE, FONE) VALUES (1, 1, "
+        "1, 'Ana', '111.111.111-11', 'Controle', '5 - Controle Interno', '2026-01-01', "
+        "'2026-12-31', 8, 'ana@exemplo.com', 'RUA 1', '10', 'CENTRO', '74000000', 'GOIANIA', 'GO', '62', "
+        "'32100000')");
+    TFrmConfig f(TDMConfigConexoes{m_c.get(), m_ant.get(), m_tasmor.get(), nullptr},
+                 [] { return QString("maria"); });
+    f.show();
+    f.RzPageControl1->setCurrentIndex(TConfigControlador::PaginaResponsaveis);
+    const auto gravadas = [&] {
+        return m_c
+            ->ExecSQLScalar("SELECT CAST(DATA_INICIO AS VARCHAR(10)) || '|' || CAST(DATA_FIM AS VARCHAR(10)) "
+                            "FROM RESPONSAVEIS")
+            .toString();
+    };
+    struct TCaso {
+        const char *campo, *texto, *rotulo;
+    } const casos[] = {
+        {"DATA_FIM", "31/02/2026", "Dt. Fim Cargo"},
+        {"DATA_INICIO", "00/13/2026", "Dt. Inicio Cargo"},
+        {"DATA_INICIO", "15/03/20", "Dt. Inicio Cargo"},
+    };
+    for (const TCaso &k : casos) {
+        SCOPED_TRACE(k.texto);
+        m_dialogos->Clear();
+        f.BtnAlterar->click();
+        auto *e = qobject_cast<QLineEdit *>(f.Campos.value(QString::fromLatin1(k.campo)));
+        ASSERT_TRUE(e);
+        e->setText(QString::fromLatin1(k.texto));
+        const QString typed = e->text().trimmed();
+        f.BtnOk->click();
+        ASSERT_EQ(m_dialogos->Count(), 1);
+        EXPECT_EQ(m_dialogos->Last().Text, QStringLiteral("'%1' não é uma data válida para o campo '%2'.")
+                                               .arg(typed, QString::fromLatin1(k.rotulo)));
+        EXPECT_EQ(f.focusWidget(), e);
+        EXPECT_EQ(gravadas(), QStringLiteral("2026-01-01|2026-12-31"));
+        EXPECT_EQ(e->text().trimmed(), typed) << "the date typed stays to be mended";
+        f.BtnCancel->click();
+    }
+    // the day typed again is stored
+    m_dialogos->Clear();
+    f.BtnAlterar->click();
+    qobject_cast<QLineEdit *>(f.Campos.value(QStringLiteral("DATA_FIM")))
+        ->setText(QStringLiteral("28/02/2026"));
+    f.BtnOk->click();
+    ASSERT_EQ(m_dialogos->Count(), 1);
+    EXPECT_EQ(m_dialogos->Last().Text, QStringLiteral("Registro gravado com Sucesso!!!"));
+    EXPECT_EQ(gravadas(), QStringLiteral("2026-01-01|2026-02-28"));
+    f.close();
+}
+
 TEST_F(JanelasTest, AStartDayLeftAsShownKeepsItsStoredMomentAndANewDayIsStored) {
     m_c->ExecDirect("ALTER TABLE RESPONSAVEIS ALTER DATA_INICIO TYPE TIMESTAMP");
     m_c->ExecDirect(
@@ -450,6 +506,51 @@ TEST_F(JanelasTest, KeysOnTheScreenReachTheLookupsAndTheRecordChecks) {
 } // namespace
 
 namespace {
+
+// A number typed in a grid cell that its column cannot take is told by the column's title, never by the
+// table's column name, and the row keeps its stored value; a number it takes is stored.
+TEST_F(JanelasTest, ANumberACellCannotTakeIsToldByTheColumnTitleAndTheStoredValueKept) {
+    m_c->ExecDirect("UPDATE CADCLI SET MEXER = '2021'");
+    m_c->ExecDirect("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, BALCO_TCE, SALDO_INICIAL, "
+                    "SUBTIPO_TCE) VALUES "
+                    "(1, 1, 1, 10, '1135', '113510100', 5, 7)");
+    TFrmConfig f(TDMConfigConexoes{m_c.get(), m_ant.get(), m_tasmor.get(), nullptr},
+                 [] { return QString("@tce"); });
+    f.show();
+    f.RzPageControl1->setCurrentIndex(TConfigControlador::PaginaExtras);
+    auto *m = f.DBGrid4->model();
+    ASSERT_EQ(m->rowCount(), 1);
+    auto coluna = [m](const QString &titulo) {
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString() == titulo)
+                return c;
+        return -1;
+    };
+    const struct {
+        const char *titulo, *texto;
+    } casos[] = {{"SubTipo (F4)", "abc"}, {"SubTipo (F4)", "40000"}, {"Tipo Balanço (F2)", "1,5"}};
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.texto);
+        const int c = coluna(QString::fromUtf8(k.titulo));
+        ASSERT_GE(c, 0);
+        m_dialogos->Clear();
+        EXPECT_FALSE(m->setData(m->index(0, c), QString::fromLatin1(k.texto), Qt::EditRole));
+        ASSERT_EQ(m_dialogos->Count(), 1);
+        EXPECT_EQ(m_dialogos->Last().Text,
+                  QStringLiteral("'%1' não é um valor válido para a coluna \"%2\".")
+                      .arg(QString::fromLatin1(k.texto), QString::fromUtf8(k.titulo)));
+        EXPECT_EQ(
+            m_c->ExecSQLScalar("SELECT COALESCE(SUBTIPO_TCE, -1) || '|' || COALESCE(TIPOBALANCO_TCE, -1) "
+                               "FROM EXTRA")
+                .toString(),
+            QStringLiteral("7|-1"));
+    }
+    m_dialogos->Clear();
+    EXPECT_TRUE(
+        m->setData(m->index(0, coluna(QStringLiteral("SubTipo (F4)"))), QStringLiteral("12"), Qt::EditRole));
+    EXPECT_EQ(m_c->ExecSQLScalar("SELECT SUBTIPO_TCE FROM EXTRA").toInt(), 12);
+    f.close();
+}
 
 // A title of the carried commitments sorts by its column, ascending and then descending on the next
 // click; a title of their settlements sorts by its column, ascending at every click.

@@ -247,6 +247,18 @@ bool DataRecusada(const QList<QPair<QLineEdit *, QString>> &datas) {
 } // namespace
 
 void TFrmLocalizaEmpenho::Procurar() {
+    // The commitment number is a whole number: one typed that is none is told, and nothing is searched
+    // (a search for it would find no commitment and say nothing).
+    if (const QString numero = edemp->text().trimmed(); !numero.isEmpty()) {
+        bool ok = false;
+        numero.toInt(&ok);
+        if (!ok) {
+            ExibeMensagem(QStringLiteral("'%1' não é um número válido para o campo 'N.º Emp.'.").arg(numero),
+                          TMsgDlgType::mtWarning, mbOK);
+            edemp->setFocus();
+            return;
+        }
+    }
     if (DataRecusada({{edData, QStringLiteral("Data Empenho De")}, {eddatafim, QStringLiteral("Até")}}))
         return;
     TFiltros &f = FDM->filtros;

@@ -783,6 +783,40 @@ TEST_F(FrmAnexosTest, TheCommitmentSearchRefusesADateThatIsNoDayByItsCaption) {
     }
 }
 
+// The commitment number is a whole number: one typed that is none is told by the edit's caption and
+// nothing is searched, instead of a search for number 0 that finds nothing and says nothing; a number
+// with blanks around it finds its commitment of the window's entities.
+TEST_F(FrmAnexosTest, TheCommitmentSearchRefusesANumberThatIsNoWholeNumberByItsCaption) {
+    const struct {
+        const char *numero;
+        bool recusado;
+        QStringList achados;
+    } casos[] = {{"5A", true, {}}, {"99999999999", true, {}}, {"-", true, {}}, {" 55 ", false, {"100"}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.numero);
+        TFrmLocalizaEmpenho w(Contexto());
+        w.show();
+        w.edemp->setText(QString::fromLatin1(c.numero));
+        dialogos->Clear();
+        w.Procurar();
+        auto &q = w.FDM->QUERY1;
+        if (c.recusado) {
+            EXPECT_EQ(Textos(),
+                      QStringList{QStringLiteral("'%1' não é um número válido para o campo 'N.º Emp.'.")
+                                      .arg(QString::fromLatin1(c.numero).trimmed())});
+            EXPECT_FALSE(q.Active()) << "nothing searched";
+            EXPECT_EQ(w.focusWidget(), w.edemp);
+            continue;
+        }
+        EXPECT_TRUE(Textos().isEmpty());
+        QStringList achados;
+        for (q.First(); q.Active() && !q.Eof(); q.Next())
+            achados << q.FieldByName("PKEMP").AsString();
+        achados.sort();
+        EXPECT_EQ(achados, c.achados);
+    }
+}
+
 TEST_F(FrmAnexosTest, TheCommitmentSearchTotalsTheFoundCommitmentsExactly) {
     conn->ExecSQL("UPDATE DESPES SET VADEM = 1234567.89, VAPAG = 0.5 WHERE PKEMP = 100");
     TFrmLocalizaEmpenho w(Contexto());
