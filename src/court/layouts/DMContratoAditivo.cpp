@@ -396,8 +396,10 @@ TJson TDMContratoAditivo::ContratoOriginal(const QString &contrato, const QStrin
         EnviarPDFContrato(contrato);
         o["idDocumentoPDF"] = Utf8(IdDocumentoContrato(contrato, 21));
         o["anoContrato"] = Inteiro(*q, "ANO");
-        const QString numero =
-            Texto(*q, "CONTRATONUM").isEmpty() ? Texto(*q, "CODIGO").left(4) : Texto(*q, "CONTRATONUM");
+        // Without a number (null) the contract is numbered by the start of its code.
+        const QString numero = q->FieldByName(QStringLiteral("CONTRATONUM")).IsNull()
+                                   ? Texto(*q, "CODIGO").left(4)
+                                   : Texto(*q, "CONTRATONUM");
         o["numeroContrato"] = Utf8(QString(numero).remove(QLatin1Char('/')));
         o["codNaturezaObjeto"] = Inteiro(*q, "ESPECIETCE");
         const QString modalidade = Texto(*q, "DESCMODLEI");

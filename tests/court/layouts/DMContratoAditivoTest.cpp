@@ -895,12 +895,13 @@ TEST_F(DMContratoAditivoTest, ARowOfTheApostillesTypeUnderTheTermsKeyLendsItNoSu
 }
 
 // The original contract of an apostille, sent outside this system, is numbered by its own number or,
-// without one, by the first four characters of its code, "/" removed: "15/2019" gives "152".
+// without one (null), by the first four characters of its code, "/" removed: "15/2019" gives "152". A
+// number recorded blank is its number, as the initial contract sends it.
 TEST_F(DMContratoAditivoTest, AnOriginalContractWithoutItsNumberSendsTheFirstFourCharactersOfItsCode) {
     conn->ExecSQL("UPDATE CONTRATOS SET SEQTCE = -1 WHERE CODIGO = '15/2019'");
     const struct {
         const char *numero, *enviado;
-    } casos[] = {{"'15/2019'", "152019"}, {"NULL", "152"}};
+    } casos[] = {{"'15/2019'", "152019"}, {"NULL", "152"}, {"''", ""}};
     for (const auto &c : casos) {
         conn->ExecSQL(QStringLiteral("UPDATE CONTRATOS SET CONTRATONUM = %1 WHERE CODIGO = '15/2019'")
                           .arg(QLatin1String(c.numero)));
