@@ -809,4 +809,33 @@ TEST_F(BalanceteTest, ACashAccountThatIsNoClassBringsNoBalanceLine) {
             EXPECT_FALSE(l.contains(QStringLiteral("CONTA AVULSA"))) << l.toStdString();
 }
 
+// A revenue record on a transfer ledger account is a transfer received, whatever class the court's chart
+// gives its account: record 205 (ledger 3237, account 506 classed with the deposits) is listed once,
+// under the transfers.
+TEST_F(BalanceteTest, ATransferRecordIsNoDepositWhateverItsAccountsClass) {
+    ExecTodos({
+        "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO) "
+        "VALUES (1, 506, 1, 506, '323701', '218810104', 'TRANSFERÊNCIAS DO FUNDO')",
+        "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
+        "VALUES (1, 205, 205, '3237.00', 1, 'S', 506, '323701')",
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 27, 205, '2026-03-16', 70.00)",
+    });
+    auto m = Montar(kEntidade, "03");
+    EXPECT_EQ(LinhasExtra(m->cdsImp, "DEPÓSITOS E CONSIGNAÇÕES"),
+              (QStringList{"DEPÓSITOS E CONSIGNAÇÕES|501|INSS RETIDO NA FONTE|150.00|200.00|350.00"}));
+    EXPECT_EQ(LinhasExtra(m->cdsImp, "TRANSFERÊNCIAS FINANCEIRAS"),
+              (QStringList{"TRANSFERÊNCIAS FINANCEIRAS|504|TRANSFERÊNCIAS DA PREFEITURA|1000.00|500.00|1500.00",
+                           "TRANSFERÊNCIAS FINANCEIRAS|506|TRANSFERÊNCIAS DO FUNDO|0.00|70.00|70.00"}));
+}
+
+// Receipts alone are movement: account 502, never apportioned nor paid, received 40 in February and
+// keeps its deposit line.
+TEST_F(BalanceteTest, AnAccountMovedOnlyByReceiptsKeepsItsDepositLine) {
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 75, 204, '2026-02-18', 40.00)");
+    auto m = Montar(kEntidade, "03");
+    EXPECT_EQ(LinhasExtra(m->cdsImp, QStringLiteral("DEPÓSITOS E CONSIGNAÇÕES")),
+              (QStringList{"DEPÓSITOS E CONSIGNAÇÕES|501|INSS RETIDO NA FONTE|150.00|200.00|350.00",
+                           "DEPÓSITOS E CONSIGNAÇÕES|502|IRRF RETIDO NA FONTE|40.00|0.00|40.00"}));
+}
+
 } // namespace

@@ -264,4 +264,20 @@ TEST_F(ComparativosTest, BothExportTitleCaptionsTotalsAndSignatures) {
     }
 }
 
+// An ordinary credit is supplemented whatever its initial appropriation: sheet 101 ('OR') without one
+// shows its February supplement under "SUPL/TRANSP", and its total is what the changes up to March gave.
+TEST_F(ComparativosTest, AnOrdinaryCreditWithoutInitialAppropriationShowsItsSupplement) {
+    ClassificarDespesa();
+    Exec("UPDATE DESDIS SET DOTAC = NULL WHERE FICHA = 101");
+    const TReportDocument doc = Rodar<TdmRel_Comp_Desp_GO>();
+    QStringList fichas;
+    for (const QString &g : Grupos(doc))
+        if (g.startsWith(QStringLiteral("H9 0101")))
+            fichas << g;
+    // ORÇADO|SUPL/TRANSP|CRÉD.ESPEC.|REDUÇÕES|TOTAL|NO MÊS|ACUMULADO|SALDO: 0 + 500 - 300 = 200 against
+    // 3800 committed up to March
+    EXPECT_EQ(fichas, (QStringList{"H9 0101|3.3.90.30 000|MATERIAL DE CONSUMO|0,00|500,00|0,00|300,00|200,00|"
+                                   "2.800,00|3.800,00|-3.600,00"}));
+}
+
 } // namespace

@@ -577,4 +577,28 @@ TEST_F(ListagensTest, EachListingPrintsItsTitleColumnsAndSummaryCaptions) {
     }
 }
 
+// A commitment made under a program and an economic code that its sheet no longer carries prints the
+// allocation it was made under in each listing: E5's former program 0200202012361009 9002 and former
+// economic code 3.1.90.04 (still personnel, so still a payroll line).
+TEST_F(ListagensTest, EachListingPrintsTheAllocationACommitmentWasMadeUnder) {
+    Exec("UPDATE DESPES SET CFPRO_ANT = '02002020123610099002', CATEC_ANT = '3.1.90.04.00' WHERE PKEMP = 5");
+    const struct {
+        std::function<TReportDocument()> rodar;
+        const char *linha;
+    } casos[] = {
+        {[this] { return Rodar<TdmRel_Listagem_Pag_GO>(); },
+         "102|02002020123610099002.3.1.90.04.00|5|FOLHA DE PAGAMENTO|28/03/2026|01/03/2026|5.000,00"},
+        {[this] { return Rodar<TdmRel_Analitico_Pag_GO>(); },
+         "102|02002020123610099002.3.1.90.04.00|5|01/03/2026|03/2026|FOLHA DE PAGAMENTO|5.000,00"},
+        // the first 16 characters of the program and 9 of the economic code
+        {[this] { return Rodar<TdmRel_Listagem_Emp_GO>(); },
+         "0102|0200202012361009.3.1.90.04|0000005|1500000|01/03/2026|FOLHA DE PAGAMENTO|5.000,00|0,00"},
+    };
+    for (const auto &c : casos) {
+        const QStringList linhas = Linhas(c.rodar(), TBandKind::Detail);
+        EXPECT_TRUE(linhas.contains(QString::fromUtf8(c.linha))) << c.linha << "\n"
+                                                                 << linhas.join("\n").toStdString();
+    }
+}
+
 } // namespace

@@ -544,4 +544,18 @@ TEST_F(PagarTest, PayablesTakeReinforcementsInAnyCaseAndReturnsOnlyOfReturningAn
                                    "300,00|600,00|200,00|200,00|100,00|220,00"}));
 }
 
+// The appropriation's last part is the commitment's own link group, not its sheet's: E2 was made under
+// group 101 of a sheet now under 999.
+TEST_F(PagarTest, PayablesAppropriationEndsWithTheCommitmentsOwnLinkGroup) {
+    ExecTodos({"UPDATE DESPES SET VINGRUPO = '101' WHERE PKEMP = 2",
+               "UPDATE DESDIS SET VINGRUPO = '999' WHERE FICHA = 101"});
+    const TReportDocument doc = Rodar<TdmRel_Despesa_Pagar_GO>();
+    QStringList e2;
+    for (const QString &l : Linhas(doc, TBandKind::Detail))
+        if (l.startsWith(QStringLiteral("2|101|")))
+            e2 << l;
+    EXPECT_EQ(e2, (QStringList{"2|101|05/03/2026|02.3.3.90.30.00 / 1000000.101|CONSTRUTORA DOIS|2.300,00|"
+                               "1.300,00|1.000,00|2.300,00|1.000,00|1.000,00|500,00|600,00"}));
+}
+
 } // namespace
