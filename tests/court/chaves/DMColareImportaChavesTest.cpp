@@ -521,3 +521,82 @@ TEST_F(ImportaChavesTest, AmendmentsAndTerminationsAreChosenByTheYearsOfTermAndC
 }
 
 } // namespace
+
+namespace {
+
+// Which processes and initial contracts each exercise's conditions take: the court id, the send flag,
+// the modality (upper-cased) and the price-registry adhesion mark on either side, and for a contract its
+// link to a process. Every process has its previous twin with an id.
+TEST_F(ImportaChavesTest, ProcessesAndContractsAreChosenByIdFlagModalityAndAdhesion) {
+    const struct {
+        int numlic, codmod; // 1 PREGAO, 2 "Dispensa", 3 INEXIGIBILIDADE
+        QVariant codtce, envio;
+        const char *carona; // current exercise's mark (null when empty)
+        QVariant envioAnt;
+        const char *caronaAnt;
+    } processos[] = {
+        // phase 1: no id here, a waiver's modality in other letters: in no list
+        {20, 2, {}, {}, "", "L1", "N"},
+        // phase 1: sent here as an adhesion: left out
+        {21, 1, "X21", "L1", "S", "L1", "N"},
+        // phase 1: sent here without the mark: taken
+        {23, 1, "X23", "L1", "", "L1", "N"},
+        // phase 2: one flag of the list on each side: taken
+        {24, 1, "X24", "A", "", "CI", "N"},
+        // phase 2: an adhesion here, another flag here, an adhesion there: left out
+        {25, 1, "X25", "I", "s", "I", "N"},
+        {26, 1, "X26", "DI", "", "C", "N"},
+        {27, 1, "X27", "A", "", "A", "S"},
+        // waiver: no id here and a non-requirement: taken; no id here and a bidding: left out
+        {28, 3, {}, {}, "", "DI", "N"},
+        {29, 1, {}, {}, "", "DI", "N"},
+        // waiver: sent here as an adhesion: left out; sent here, whatever the modality: taken
+        {30, 2, "X30", "DI", "S", "DI", "N"},
+        {31, 1, "X31", "DI", "", "DI", "N"},
+    };
+    for (const auto &p : processos) {
+        Lic({p.numlic, 12, qPrintable(QStringLiteral("0000%1/23").arg(p.numlic)), p.codmod, p.codtce, p.envio,
+             {}, true, QStringLiteral("P%1").arg(p.numlic), p.envioAnt, D(2023, 6, 1), p.caronaAnt});
+        if (*p.carona)
+            m_atual->ExecSQL("UPDATE CADLIC SET CARONA = :C WHERE NUMLIC = :N",
+                             {{"C", p.carona}, {"N", p.numlic}});
+    }
+    // Contracts of process 1 (through its link of each exercise) unless said otherwise.
+    const struct {
+        int pk;
+        const char *codigo;
+        int nlicitacao;
+        QVariantMap atual, anterior;
+    } contratos[] = {
+        // sent here with a flag outside I, CI, C: left out
+        {40, "0040/23", 100, {{"SEQTCE", 40}, {"ENVIOU_TCE", "R"}}, {{"SEQTCE", 140}, {"ENVIOU_TCE", "I"}}},
+        // sent here with flag C: taken
+        {41, "0041/23", 100, {{"SEQTCE", 41}, {"ENVIOU_TCE", "C"}}, {{"SEQTCE", 141}, {"ENVIOU_TCE", "C"}}},
+        // sent there with a flag outside the list: left out
+        {42, "0042/23", 100, {}, {{"SEQTCE", 142}, {"ENVIOU_TCE", "R"}}},
+        // no process linked: left out
+        {43, "0043/23", 996, {}, {{"SEQTCE", 143}, {"ENVIOU_TCE", "I"}}},
+    };
+    for (const auto &c : contratos) {
+        Contrato(*m_atual, c.pk, c.codigo, c.nlicitacao, c.atual);
+        Contrato(*m_anterior, c.pk, c.codigo, c.nlicitacao, c.anterior);
+    }
+
+    TDMColareImportaChaves dm(Opcoes());
+    dm.ListarRegistros();
+    const auto ordenadas = [](QStringList l) {
+        l.sort();
+        return l;
+    };
+    const QStringList lic{"PROCLIC"};
+    EXPECT_EQ(ordenadas(Situacoes(dm.mtLicitacaoFase1, lic)),
+              QStringList({"000001/23: Incorreta S", "000002/23: Correta N", "000023/23: Incorreta S"}));
+    EXPECT_EQ(ordenadas(Situacoes(dm.mtLicitacaoFase2, lic)),
+              QStringList({"000006/23: Incorreta S", "000024/23: Incorreta S"}));
+    EXPECT_EQ(ordenadas(Situacoes(dm.mtDispensa, lic)),
+              QStringList({"000007/23: Incorreta S", "000028/23: Incorreta S", "000031/23: Incorreta S"}));
+    EXPECT_EQ(ordenadas(Situacoes(dm.mtContratoInicial, {"CODIGO"})),
+              QStringList({"0001/23: Incorreta S", "0002/23: Correta N", "0041/23: Incorreta S"}));
+}
+
+} // namespace
