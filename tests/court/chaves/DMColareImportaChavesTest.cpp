@@ -555,8 +555,18 @@ TEST_F(ImportaChavesTest, ProcessesAndContractsAreChosenByIdFlagModalityAndAdhes
         {31, 1, "X31", "DI", "", "DI", "N"},
     };
     for (const auto &p : processos) {
-        Lic({p.numlic, 12, qPrintable(QStringLiteral("0000%1/23").arg(p.numlic)), p.codmod, p.codtce, p.envio,
-             {}, true, QStringLiteral("P%1").arg(p.numlic), p.envioAnt, D(2023, 6, 1), p.caronaAnt});
+        Lic({p.numlic,
+             12,
+             qPrintable(QStringLiteral("0000%1/23").arg(p.numlic)),
+             p.codmod,
+             p.codtce,
+             p.envio,
+             {},
+             true,
+             QStringLiteral("P%1").arg(p.numlic),
+             p.envioAnt,
+             D(2023, 6, 1),
+             p.caronaAnt});
         if (*p.carona)
             m_atual->ExecSQL("UPDATE CADLIC SET CARONA = :C WHERE NUMLIC = :N",
                              {{"C", p.carona}, {"N", p.numlic}});
@@ -597,6 +607,50 @@ TEST_F(ImportaChavesTest, ProcessesAndContractsAreChosenByIdFlagModalityAndAdhes
               QStringList({"000007/23: Incorreta S", "000028/23: Incorreta S", "000031/23: Incorreta S"}));
     EXPECT_EQ(ordenadas(Situacoes(dm.mtContratoInicial, {"CODIGO"})),
               QStringList({"0001/23: Incorreta S", "0002/23: Correta N", "0041/23: Incorreta S"}));
+}
+
+} // namespace
+
+namespace {
+
+// A court id of zero here is no id: the list shows it empty and the audit row says "Em branco". A mark
+// other than "S" turns to "S", and a mark in small letters is imported.
+TEST_F(ImportaChavesTest, AZeroIdHereIsBlankAndAnyOtherMarkTurnsToSAndSmallLettersCount) {
+    m_atual->ExecSQL("UPDATE CONTRATOS SET SEQTCE = 0, ENVIOU_TCE = 'I' WHERE CODIGO = '0001/23'");
+    m_atual->ExecSQL("UPDATE CONTRATOSADITAMENTO SET CODTCE = '000' WHERE PK_CONTRATOSADITAMENTO = 1");
+    TDMColareImportaChaves dm(Opcoes());
+    dm.ListarRegistros();
+
+    TClientDataSet &ad = dm.mtContratoAditivo;
+    ASSERT_TRUE(ad.Locate("TERMO", "00001/23"));
+    EXPECT_TRUE(ad.FieldByName("CODTCEATUAL").IsNull())
+        << ad.FieldByName("CODTCEATUAL").AsString().toStdString();
+    EXPECT_EQ(ad.FieldByName("SITUACAO").AsString(), "Incorreta");
+
+    TClientDataSet &ci = dm.mtContratoInicial;
+    EXPECT_EQ(Situacoes(ci, {"CODIGO"}), QStringList({"0001/23: Incorreta S", "0002/23: Correta N"}));
+    ASSERT_TRUE(ci.Locate("CODIGO", "0001/23"));
+    EXPECT_TRUE(ci.FieldByName("SEQTCEATUAL").IsNull())
+        << ci.FieldByName("SEQTCEATUAL").AsString().toStdString();
+    ci.Edit();
+    ci.FieldByName("IMPORTAR").SetAsString("s");
+    ci.Post();
+    ASSERT_TRUE(ci.Locate("CODIGO", "0002/23"));
+    ci.Edit();
+    ci.FieldByName("IMPORTAR").SetAsString("x");
+    ci.Post();
+    TDMColareImportaChaves::MarcarDesmarcar(ci);
+    EXPECT_EQ(ci.FieldByName("IMPORTAR").AsString(), "S");
+    TDMColareImportaChaves::MarcarDesmarcar(ci);
+    EXPECT_EQ(ci.FieldByName("IMPORTAR").AsString(), "N");
+
+    dm.ImportarRegistros(false, false, false, true, false, false, {});
+    EXPECT_EQ(Escalar("SELECT SEQTCE FROM CONTRATOS WHERE CODIGO = '0001/23'").toInt(), 555);
+    EXPECT_EQ(Logs(), QStringList({"maria|ALTEROU|CONTRATOS|---[ Campo(s) Alterado(s) ]---\r\n\r\n"
+                                   "PK: CODIGO=0001/23\r\n\r\n"
+                                   "SEQTCE -> Old=Em branco -> New=555\r\n"
+                                   "ENVIOU_TCE -> Old=I -> New=I\r\n"
+                                   "DTENVIO_TCE -> Old=Em branco -> New=01/08/2023"}));
 }
 
 } // namespace
