@@ -299,6 +299,9 @@ TEST_P(JanelasCadastrosTest, TheMovementWindowOpenedFirstCarriesOverAndEnterAndT
     QApplication::setActiveWindow(&f);
     QTest::mouseClick(f.btnIncluir, Qt::LeftButton);
     QWidget *divida = f.Campo("CODDIC");
+    // A new movement starts at the debt, with an amount of 0.
+    EXPECT_EQ(QApplication::focusWidget(), divida);
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f.Campo("VLRDETALHE"))->text(), "0,00");
     divida->setFocus();
     QTest::keyClick(divida, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), f.Campo("MESREF"));
