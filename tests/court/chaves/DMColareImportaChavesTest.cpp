@@ -654,3 +654,64 @@ TEST_F(ImportaChavesTest, AZeroIdHereIsBlankAndAnyOtherMarkTurnsToSAndSmallLette
 }
 
 } // namespace
+
+namespace {
+
+// A row of this exercise meets its previous twin only on the whole match key: entity, process number
+// and modality for a process; contract, term and date for an amendment.
+TEST_F(ImportaChavesTest, ARowMeetsItsPreviousTwinOnlyOnTheWholeMatchKey) {
+    const struct {
+        int numlic, empresaAnt, codmodAnt;
+    } processos[] = {
+        {40, 12, 3}, // another modality there
+        {41, 13, 1}, // another entity there
+        {42, 12, 1}, // the same process
+    };
+    for (const auto &p : processos) {
+        const QString proclic = QStringLiteral("0000%1/23").arg(p.numlic);
+        Inserir(*m_atual, "CADLIC",
+                {{"DB", kDb},
+                 {"PK_CADLIC", 1000 + p.numlic},
+                 {"NUMLIC", p.numlic},
+                 {"EMPRESA", 12},
+                 {"PROCLIC", proclic},
+                 {"ANO", "2023"},
+                 {"CODMOD", 1}});
+        Inserir(*m_anterior, "CADLIC",
+                {{"DB", kDb},
+                 {"PK_CADLIC", 5000 + p.numlic},
+                 {"NUMLIC", 500 + p.numlic},
+                 {"EMPRESA", p.empresaAnt},
+                 {"PROCLIC", proclic},
+                 {"ANO", "2023"},
+                 {"CODMOD", p.codmodAnt},
+                 {"CODTCE", QStringLiteral("P%1").arg(p.numlic)},
+                 {"ENVIOTCE", "L1"}});
+    }
+    const struct {
+        int pk;
+        const char *termo;
+        QDate dtlan;
+        const char *contratoAnt;
+        QDate dtlanAnt;
+    } aditivos[] = {
+        {50, "00008/23", D(2023, 12, 1), "0001/23", D(2023, 12, 2)}, // another date there
+        {51, "00009/23", D(2023, 12, 5), "0002/23", D(2023, 12, 5)}, // another contract there
+        {52, "00010/23", D(2023, 12, 6), "0001/23", D(2023, 12, 6)}, // the same term
+    };
+    for (const auto &a : aditivos) {
+        Aditivo(*m_atual, a.pk, "0001/23", a.termo, a.dtlan, {});
+        Aditivo(*m_anterior, a.pk, a.contratoAnt, a.termo, a.dtlanAnt, {{"CODTCE", QString::number(a.pk)}});
+    }
+
+    TDMColareImportaChaves dm(Opcoes(QString())); // every entity
+    dm.ListarRegistros();
+    EXPECT_EQ(Situacoes(dm.mtLicitacaoFase1, {"EMPRESA", "PROCLIC"}),
+              QStringList({"12 000001/23: Incorreta S", "12 000002/23: Correta N",
+                           "12 000042/23: Incorreta S", "13 000004/23: Incorreta S"}));
+    EXPECT_EQ(Situacoes(dm.mtContratoAditivo, {"CONTRATO", "TERMO"}),
+              QStringList({"0001/23 00001/23: Incorreta S", "0001/23 00002/23: Correta N",
+                           "0001/23 00010/23: Incorreta S"}));
+}
+
+} // namespace
