@@ -715,3 +715,64 @@ TEST_F(ImportaChavesTest, ARowMeetsItsPreviousTwinOnlyOnTheWholeMatchKey) {
 }
 
 } // namespace
+
+namespace {
+
+// "Validar" takes a value only from the same entity's process of that number, and only a value that is
+// not blank there.
+TEST_F(ImportaChavesTest, ValidarTakesOnlyTheSameEntitysProcessAndNoBlankValue) {
+    Inserir(*m_atual, "CADLIC",
+            {{"DB", kDb},
+             {"PK_CADLIC", 1060},
+             {"NUMLIC", 60},
+             {"EMPRESA", 12},
+             {"PROCLIC", "000060/23"},
+             {"ANO", "2023"},
+             {"CODMOD", 1}});
+    Inserir(*m_anterior, "CADLIC",
+            {{"DB", kDb},
+             {"PK_CADLIC", 5060},
+             {"NUMLIC", 560},
+             {"EMPRESA", 13},
+             {"PROCLIC", "000060/23"},
+             {"ANO", "2023"},
+             {"CODMOD", 1},
+             {"CODTCE", "OUTRA-ENTIDADE"},
+             {"ENVIOTCE", "L1"},
+             {"AUTORIZACAO_TCE", "AUT-13"}});
+    Inserir(*m_atual, "CADLIC",
+            {{"DB", kDb},
+             {"PK_CADLIC", 1061},
+             {"NUMLIC", 61},
+             {"EMPRESA", 12},
+             {"PROCLIC", "000061/23"},
+             {"ANO", "2023"},
+             {"CODMOD", 1}});
+    Inserir(*m_anterior, "CADLIC",
+            {{"DB", kDb},
+             {"PK_CADLIC", 5061},
+             {"NUMLIC", 561},
+             {"EMPRESA", 12},
+             {"PROCLIC", "000061/23"},
+             {"ANO", "2023"},
+             {"CODMOD", 1},
+             {"CODTCE", "   "},
+             {"AUTORIZACAO_TCE", "AUT-61"}});
+    TDMColareImportaChaves dm(Opcoes(QString())); // every entity
+    dm.Importa_DADOS_CADLIC_ANT({});
+    const auto colunas = [&](int numlic) {
+        QStringList r;
+        m_atual->ForEachRow(
+            "SELECT AUTORIZACAO_TCE, CODTCE, ENVIOTCE FROM CADLIC WHERE NUMLIC = :N", {{"N", numlic}},
+            [](const QList<TDbColumn> &) {},
+            [&](QVector<QVariant> &v) {
+                for (const QVariant &x : v)
+                    r << (x.isNull() ? "-" : "[" + x.toString() + "]");
+            });
+        return r.join(' ');
+    };
+    EXPECT_EQ(colunas(60), "- - -") << "the process of the same number is another entity's";
+    EXPECT_EQ(colunas(61), "[AUT-61] - -") << "a blank id there leaves the id here empty";
+}
+
+} // namespace
