@@ -191,6 +191,33 @@ TEST_P(ApcTest, ACarriedItemKeepsItsNumberEntityYearKindAndDescription) {
     EXPECT_EQ(cds->FieldByName("sequencial").AsInteger(), 11);
 }
 
+// Confirming a change keeps the item's number: only an inserted item is numbered, after the highest.
+TEST_P(ApcTest, AChangedItemKeepsItsNumberAndTheNextNewOneFollowsTheHighest) {
+    DocumentoAnterior();
+    TdmAPC apc(*m_dm);
+    TClientDataSet *cds = apc.Carrega_Dados();
+    ASSERT_NE(cds, nullptr);
+    ASSERT_TRUE(cds->Locate("sequencial", 2));
+    apc.Alterar();
+    cds->FieldByName("vinscricao").SetAsString("5");
+    ASSERT_TRUE(apc.Confirmar());
+    EXPECT_EQ(cds->FieldByName("sequencial").AsInteger(), 2);
+    EXPECT_EQ(cds->FieldByName("vsaldo").AsString(), "25");
+    TClientDataSet lido;
+    lido.SetInterposerRules(false);
+    lido.LoadFromXml(Guardado());
+    QStringList numeros;
+    for (lido.First(); !lido.Eof(); lido.Next())
+        numeros << lido.FieldByName("sequencial").AsString() + '=' + lido.FieldByName("vsaldo").AsString();
+    numeros.sort();
+    EXPECT_EQ(numeros, QStringList({"1=10", "2=25", "3=30"}));
+
+    apc.Inserir();
+    cds->FieldByName("tplancto").SetAsString("01");
+    ASSERT_TRUE(apc.Confirmar());
+    EXPECT_EQ(cds->FieldByName("sequencial").AsInteger(), 4);
+}
+
 // The previous balance carried is the previous item's balance. One stored without a balance (an amount
 // left blank) carries the balance of its amounts, a blank one counting as 0, as every balance of the
 // register: the item is not carried as settled.

@@ -143,6 +143,10 @@ TEST(ValidacaoRegistros, LeavingAnEditChecksOnlyFilledValues) {
         // Only the power filled: the unit is not checked.
         {TValidacaoRegistros::SaidaUnidade("05", "", "", c), ""},
         {TValidacaoRegistros::SaidaUnidade("02", "002", "", c), ""},
+        // Any one of the three blank: not checked either.
+        {TValidacaoRegistros::SaidaUnidade("02", "", "09", c), ""},
+        {TValidacaoRegistros::SaidaUnidade("", "002", "09", c), ""},
+        {TValidacaoRegistros::SaidaUnidade("02", " ", "09", c), ""},
         {TValidacaoRegistros::SaidaUnidade("02", "002", "01", c), ""},
         {TValidacaoRegistros::SaidaUnidade("02", "002", "02", c), "Unidade Executora Inválida!!!"},
         {TValidacaoRegistros::SaidaCredor("", c), ""},

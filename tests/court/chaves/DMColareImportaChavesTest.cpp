@@ -521,3 +521,258 @@ TEST_F(ImportaChavesTest, AmendmentsAndTerminationsAreChosenByTheYearsOfTermAndC
 }
 
 } // namespace
+
+namespace {
+
+// Which processes and initial contracts each exercise's conditions take: the court id, the send flag,
+// the modality (upper-cased) and the price-registry adhesion mark on either side, and for a contract its
+// link to a process. Every process has its previous twin with an id.
+TEST_F(ImportaChavesTest, ProcessesAndContractsAreChosenByIdFlagModalityAndAdhesion) {
+    const struct {
+        int numlic, codmod; // 1 PREGAO, 2 "Dispensa", 3 INEXIGIBILIDADE
+        QVariant codtce, envio;
+        const char *carona; // current exercise's mark (null when empty)
+        QVariant envioAnt;
+        const char *caronaAnt;
+    } processos[] = {
+        // phase 1: no id here, a waiver's modality in other letters: in no list
+        {20, 2, {}, {}, "", "L1", "N"},
+        // phase 1: sent here as an adhesion: left out
+        {21, 1, "X21", "L1", "S", "L1", "N"},
+        // phase 1: sent here without the mark: taken
+        {23, 1, "X23", "L1", "", "L1", "N"},
+        // phase 2: one flag of the list on each side: taken
+        {24, 1, "X24", "A", "", "CI", "N"},
+        // phase 2: an adhesion here, another flag here, an adhesion there: left out
+        {25, 1, "X25", "I", "s", "I", "N"},
+        {26, 1, "X26", "DI", "", "C", "N"},
+        {27, 1, "X27", "A", "", "A", "S"},
+        // waiver: no id here and a non-requirement: taken; no id here and a bidding: left out
+        {28, 3, {}, {}, "", "DI", "N"},
+        {29, 1, {}, {}, "", "DI", "N"},
+        // waiver: sent here as an adhesion: left out; sent here, whatever the modality: taken
+        {30, 2, "X30", "DI", "S", "DI", "N"},
+        {31, 1, "X31", "DI", "", "DI", "N"},
+    };
+    for (const auto &p : processos) {
+        Lic({p.numlic,
+             12,
+             qPrintable(QStringLiteral("0000%1/23").arg(p.numlic)),
+             p.codmod,
+             p.codtce,
+             p.envio,
+             {},
+             true,
+             QStringLiteral("P%1").arg(p.numlic),
+             p.envioAnt,
+             D(2023, 6, 1),
+             p.caronaAnt});
+        if (*p.carona)
+            m_atual->ExecSQL("UPDATE CADLIC SET CARONA = :C WHERE NUMLIC = :N",
+                             {{"C", p.carona}, {"N", p.numlic}});
+    }
+    // Contracts of process 1 (through its link of each exercise) unless said otherwise.
+    const struct {
+        int pk;
+        const char *codigo;
+        int nlicitacao;
+        QVariantMap atual, anterior;
+    } contratos[] = {
+        // sent here with a flag outside I, CI, C: left out
+        {40, "0040/23", 100, {{"SEQTCE", 40}, {"ENVIOU_TCE", "R"}}, {{"SEQTCE", 140}, {"ENVIOU_TCE", "I"}}},
+        // sent here with flag C: taken
+        {41, "0041/23", 100, {{"SEQTCE", 41}, {"ENVIOU_TCE", "C"}}, {{"SEQTCE", 141}, {"ENVIOU_TCE", "C"}}},
+        // sent there with a flag outside the list: left out
+        {42, "0042/23", 100, {}, {{"SEQTCE", 142}, {"ENVIOU_TCE", "R"}}},
+        // no process linked: left out
+        {43, "0043/23", 996, {}, {{"SEQTCE", 143}, {"ENVIOU_TCE", "I"}}},
+    };
+    for (const auto &c : contratos) {
+        Contrato(*m_atual, c.pk, c.codigo, c.nlicitacao, c.atual);
+        Contrato(*m_anterior, c.pk, c.codigo, c.nlicitacao, c.anterior);
+    }
+
+    TDMColareImportaChaves dm(Opcoes());
+    dm.ListarRegistros();
+    const auto ordenadas = [](QStringList l) {
+        l.sort();
+        return l;
+    };
+    const QStringList lic{"PROCLIC"};
+    EXPECT_EQ(ordenadas(Situacoes(dm.mtLicitacaoFase1, lic)),
+              QStringList({"000001/23: Incorreta S", "000002/23: Correta N", "000023/23: Incorreta S"}));
+    EXPECT_EQ(ordenadas(Situacoes(dm.mtLicitacaoFase2, lic)),
+              QStringList({"000006/23: Incorreta S", "000024/23: Incorreta S"}));
+    EXPECT_EQ(ordenadas(Situacoes(dm.mtDispensa, lic)),
+              QStringList({"000007/23: Incorreta S", "000028/23: Incorreta S", "000031/23: Incorreta S"}));
+    EXPECT_EQ(ordenadas(Situacoes(dm.mtContratoInicial, {"CODIGO"})),
+              QStringList({"0001/23: Incorreta S", "0002/23: Correta N", "0041/23: Incorreta S"}));
+}
+
+} // namespace
+
+namespace {
+
+// A court id of zero here is no id: the list shows it empty and the audit row says "Em branco". A mark
+// other than "S" turns to "S", and a mark in small letters is imported.
+TEST_F(ImportaChavesTest, AZeroIdHereIsBlankAndAnyOtherMarkTurnsToSAndSmallLettersCount) {
+    m_atual->ExecSQL("UPDATE CONTRATOS SET SEQTCE = 0, ENVIOU_TCE = 'I' WHERE CODIGO = '0001/23'");
+    m_atual->ExecSQL("UPDATE CONTRATOSADITAMENTO SET CODTCE = '000' WHERE PK_CONTRATOSADITAMENTO = 1");
+    TDMColareImportaChaves dm(Opcoes());
+    dm.ListarRegistros();
+
+    TClientDataSet &ad = dm.mtContratoAditivo;
+    ASSERT_TRUE(ad.Locate("TERMO", "00001/23"));
+    EXPECT_TRUE(ad.FieldByName("CODTCEATUAL").IsNull())
+        << ad.FieldByName("CODTCEATUAL").AsString().toStdString();
+    EXPECT_EQ(ad.FieldByName("SITUACAO").AsString(), "Incorreta");
+
+    TClientDataSet &ci = dm.mtContratoInicial;
+    EXPECT_EQ(Situacoes(ci, {"CODIGO"}), QStringList({"0001/23: Incorreta S", "0002/23: Correta N"}));
+    ASSERT_TRUE(ci.Locate("CODIGO", "0001/23"));
+    EXPECT_TRUE(ci.FieldByName("SEQTCEATUAL").IsNull())
+        << ci.FieldByName("SEQTCEATUAL").AsString().toStdString();
+    ci.Edit();
+    ci.FieldByName("IMPORTAR").SetAsString("s");
+    ci.Post();
+    ASSERT_TRUE(ci.Locate("CODIGO", "0002/23"));
+    ci.Edit();
+    ci.FieldByName("IMPORTAR").SetAsString("x");
+    ci.Post();
+    TDMColareImportaChaves::MarcarDesmarcar(ci);
+    EXPECT_EQ(ci.FieldByName("IMPORTAR").AsString(), "S");
+    TDMColareImportaChaves::MarcarDesmarcar(ci);
+    EXPECT_EQ(ci.FieldByName("IMPORTAR").AsString(), "N");
+
+    dm.ImportarRegistros(false, false, false, true, false, false, {});
+    EXPECT_EQ(Escalar("SELECT SEQTCE FROM CONTRATOS WHERE CODIGO = '0001/23'").toInt(), 555);
+    EXPECT_EQ(Logs(), QStringList({"maria|ALTEROU|CONTRATOS|---[ Campo(s) Alterado(s) ]---\r\n\r\n"
+                                   "PK: CODIGO=0001/23\r\n\r\n"
+                                   "SEQTCE -> Old=Em branco -> New=555\r\n"
+                                   "ENVIOU_TCE -> Old=I -> New=I\r\n"
+                                   "DTENVIO_TCE -> Old=Em branco -> New=01/08/2023"}));
+}
+
+} // namespace
+
+namespace {
+
+// A row of this exercise meets its previous twin only on the whole match key: entity, process number
+// and modality for a process; contract, term and date for an amendment.
+TEST_F(ImportaChavesTest, ARowMeetsItsPreviousTwinOnlyOnTheWholeMatchKey) {
+    const struct {
+        int numlic, empresaAnt, codmodAnt;
+    } processos[] = {
+        {40, 12, 3}, // another modality there
+        {41, 13, 1}, // another entity there
+        {42, 12, 1}, // the same process
+    };
+    for (const auto &p : processos) {
+        const QString proclic = QStringLiteral("0000%1/23").arg(p.numlic);
+        Inserir(*m_atual, "CADLIC",
+                {{"DB", kDb},
+                 {"PK_CADLIC", 1000 + p.numlic},
+                 {"NUMLIC", p.numlic},
+                 {"EMPRESA", 12},
+                 {"PROCLIC", proclic},
+                 {"ANO", "2023"},
+                 {"CODMOD", 1}});
+        Inserir(*m_anterior, "CADLIC",
+                {{"DB", kDb},
+                 {"PK_CADLIC", 5000 + p.numlic},
+                 {"NUMLIC", 500 + p.numlic},
+                 {"EMPRESA", p.empresaAnt},
+                 {"PROCLIC", proclic},
+                 {"ANO", "2023"},
+                 {"CODMOD", p.codmodAnt},
+                 {"CODTCE", QStringLiteral("P%1").arg(p.numlic)},
+                 {"ENVIOTCE", "L1"}});
+    }
+    const struct {
+        int pk;
+        const char *termo;
+        QDate dtlan;
+        const char *contratoAnt;
+        QDate dtlanAnt;
+    } aditivos[] = {
+        {50, "00008/23", D(2023, 12, 1), "0001/23", D(2023, 12, 2)}, // another date there
+        {51, "00009/23", D(2023, 12, 5), "0002/23", D(2023, 12, 5)}, // another contract there
+        {52, "00010/23", D(2023, 12, 6), "0001/23", D(2023, 12, 6)}, // the same term
+    };
+    for (const auto &a : aditivos) {
+        Aditivo(*m_atual, a.pk, "0001/23", a.termo, a.dtlan, {});
+        Aditivo(*m_anterior, a.pk, a.contratoAnt, a.termo, a.dtlanAnt, {{"CODTCE", QString::number(a.pk)}});
+    }
+
+    TDMColareImportaChaves dm(Opcoes(QString())); // every entity
+    dm.ListarRegistros();
+    EXPECT_EQ(Situacoes(dm.mtLicitacaoFase1, {"EMPRESA", "PROCLIC"}),
+              QStringList({"12 000001/23: Incorreta S", "12 000002/23: Correta N",
+                           "12 000042/23: Incorreta S", "13 000004/23: Incorreta S"}));
+    EXPECT_EQ(Situacoes(dm.mtContratoAditivo, {"CONTRATO", "TERMO"}),
+              QStringList({"0001/23 00001/23: Incorreta S", "0001/23 00002/23: Correta N",
+                           "0001/23 00010/23: Incorreta S"}));
+}
+
+} // namespace
+
+namespace {
+
+// "Validar" takes a value only from the same entity's process of that number, and only a value that is
+// not blank there.
+TEST_F(ImportaChavesTest, ValidarTakesOnlyTheSameEntitysProcessAndNoBlankValue) {
+    Inserir(*m_atual, "CADLIC",
+            {{"DB", kDb},
+             {"PK_CADLIC", 1060},
+             {"NUMLIC", 60},
+             {"EMPRESA", 12},
+             {"PROCLIC", "000060/23"},
+             {"ANO", "2023"},
+             {"CODMOD", 1}});
+    Inserir(*m_anterior, "CADLIC",
+            {{"DB", kDb},
+             {"PK_CADLIC", 5060},
+             {"NUMLIC", 560},
+             {"EMPRESA", 13},
+             {"PROCLIC", "000060/23"},
+             {"ANO", "2023"},
+             {"CODMOD", 1},
+             {"CODTCE", "OUTRA-ENTIDADE"},
+             {"ENVIOTCE", "L1"},
+             {"AUTORIZACAO_TCE", "AUT-13"}});
+    Inserir(*m_atual, "CADLIC",
+            {{"DB", kDb},
+             {"PK_CADLIC", 1061},
+             {"NUMLIC", 61},
+             {"EMPRESA", 12},
+             {"PROCLIC", "000061/23"},
+             {"ANO", "2023"},
+             {"CODMOD", 1}});
+    Inserir(*m_anterior, "CADLIC",
+            {{"DB", kDb},
+             {"PK_CADLIC", 5061},
+             {"NUMLIC", 561},
+             {"EMPRESA", 12},
+             {"PROCLIC", "000061/23"},
+             {"ANO", "2023"},
+             {"CODMOD", 1},
+             {"CODTCE", "   "},
+             {"AUTORIZACAO_TCE", "AUT-61"}});
+    TDMColareImportaChaves dm(Opcoes(QString())); // every entity
+    dm.Importa_DADOS_CADLIC_ANT({});
+    const auto colunas = [&](int numlic) {
+        QStringList r;
+        m_atual->ForEachRow(
+            "SELECT AUTORIZACAO_TCE, CODTCE, ENVIOTCE FROM CADLIC WHERE NUMLIC = :N", {{"N", numlic}},
+            [](const QList<TDbColumn> &) {},
+            [&](QVector<QVariant> &v) {
+                for (const QVariant &x : v)
+                    r << (x.isNull() ? "-" : "[" + x.toString() + "]");
+            });
+        return r.join(' ');
+    };
+    EXPECT_EQ(colunas(60), "- - -") << "the process of the same number is another entity's";
+    EXPECT_EQ(colunas(61), "[AUT-61] - -") << "a blank id there leaves the id here empty";
+}
+
+} // namespace

@@ -223,6 +223,37 @@ TEST_P(JanelasCadastrosTest, DecliningToCancelAFixedAssetKeepsTypingAndConfirmin
     EXPECT_EQ(apc.RecordCount(), 1);
 }
 
+// The entity is checked again on confirmation: an unknown one is refused with the row kept in edit mode
+// and nothing stored; the known one typed then is stored with its court code and unit.
+TEST_P(JanelasCadastrosTest, AFixedAssetsEntityIsCheckedAgainOnConfirmation) {
+    Tfrmapc f;
+    f.show();
+    ASSERT_NE(f.FDMApc(), nullptr);
+    QApplication::setActiveWindow(&f);
+    QTest::mouseClick(f.btnIncluir, Qt::LeftButton);
+    Digitar(f, {{"empresa", "999"}, {"exercicio", "2025"}, {"vsaldoant", "10,00"}});
+    m_dialogos->Clear();
+    QTest::mouseClick(f.btnConfirmar, Qt::LeftButton);
+    ASSERT_GE(m_dialogos->Count(), 1);
+    EXPECT_EQ(m_dialogos->Last().Text, "Entidade Inválida!!!");
+    ConferirModo(f, true, "empresa");
+    EXPECT_EQ(QApplication::focusWidget(), f.Campo("empresa"));
+    TClientDataSet &apc = f.FDMApc()->cdsapc;
+    EXPECT_EQ(apc.State(), TDataSetState::dsInsert);
+    TClientDataSet guardado;
+    guardado.SetInterposerRules(false);
+    guardado.LoadFromXml(
+        Escalar("SELECT ARQUIVO FROM XMLFORFILES WHERE NOMEARQUIVO = 'APC2026.XML'").toByteArray());
+    EXPECT_EQ(guardado.RecordCount(), 0);
+
+    Digitar(f, {{"empresa", "1"}});
+    QTest::mouseClick(f.btnConfirmar, Qt::LeftButton);
+    ConferirModo(f, false, "empresa");
+    ASSERT_EQ(apc.RecordCount(), 1);
+    EXPECT_EQ(apc.FieldByName("codorgao").AsString(), "12");
+    EXPECT_EQ(apc.FieldByName("unidade").AsString(), "3");
+}
+
 // Closing the fixed-assets window (its close box, or the program closing) while a row is being typed
 // asks the register's own question first: "no" keeps the window open with what was typed, "yes"
 // drops the row and closes. A typed row never goes silently.
@@ -299,6 +330,9 @@ TEST_P(JanelasCadastrosTest, TheMovementWindowOpenedFirstCarriesOverAndEnterAndT
     QApplication::setActiveWindow(&f);
     QTest::mouseClick(f.btnIncluir, Qt::LeftButton);
     QWidget *divida = f.Campo("CODDIC");
+    // A new movement starts at the debt, with an amount of 0.
+    EXPECT_EQ(QApplication::focusWidget(), divida);
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f.Campo("VLRDETALHE"))->text(), "0,00");
     divida->setFocus();
     QTest::keyClick(divida, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), f.Campo("MESREF"));
