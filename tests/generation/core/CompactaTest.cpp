@@ -252,4 +252,64 @@ TEST(CompactaDiscoCheio, AnArchiveCutShortNeverReplacesTheEarlierOne) {
     }
 }
 
+// Why the archive could not be made is told in Portuguese, as for the text files: the folder that
+// refuses the archive, a folder in the archive's place, the disk filling up. The earlier archive stays.
+TEST(CompactaMotivo, TheReasonAPackingFailsIsToldInPortuguese) {
+    enum class Caso { PastaSemEscrita, PastaComONome, DiscoCheio };
+    const struct {
+        const char *nome;
+        Caso caso;
+        const char *motivo;
+    } casos[] = {
+        {"folder without write permission", Caso::PastaSemEscrita, ": sem permissão de escrita."},
+        {"a folder of the archive's name", Caso::PastaComONome, ": existe uma pasta com esse nome."},
+        {"file size limit reached", Caso::DiscoCheio, ": o arquivo passou do tamanho máximo permitido."},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir dir;
+        const QString pasta = dir.path() + "/saida/";
+        ASSERT_TRUE(QDir(dir.path()).mkdir("saida"));
+        // the folder is reached by the common user too
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                              QFileDevice::ExeOther);
+        Grava(pasta + "x.txt", QByteArray(20000, 'x'));
+        const QString zip = pasta + (c.caso == Caso::PastaComONome ? "b.zip" : "a.zip");
+        if (c.caso == Caso::PastaComONome)
+            ASSERT_TRUE(QDir(pasta).mkdir("b.zip"));
+        ASSERT_TRUE(CompactaArquivos({pasta + "x.txt"}, pasta + "a.zip", false));
+        const QByteArray antes = LeArquivo(pasta + "a.zip");
+        QString erro;
+        bool ok = true;
+        if (c.caso == Caso::PastaSemEscrita) {
+            QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                             QFileDevice::ReadOther | QFileDevice::ExeOther);
+            {
+                TAcessoDeUsuarioComum comum;
+                ok = CompactaArquivos({pasta + "x.txt"}, zip, false, &erro);
+            }
+            QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        } else if (c.caso == Caso::DiscoCheio) {
+            rlimit anterior{};
+            ::getrlimit(RLIMIT_FSIZE, &anterior);
+            const auto sinal = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limite = anterior;
+            limite.rlim_cur = 16;
+            ::setrlimit(RLIMIT_FSIZE, &limite);
+            ok = CompactaArquivos({pasta + "x.txt"}, zip, false, &erro);
+            ::setrlimit(RLIMIT_FSIZE, &anterior);
+            std::signal(SIGXFSZ, sinal);
+        } else {
+            ok = CompactaArquivos({pasta + "x.txt"}, zip, false, &erro);
+        }
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(erro, QStringLiteral("Não foi possível gerar o arquivo compactado \"%1\"")
+                                .arg(QDir::toNativeSeparators(zip)) +
+                            QString::fromUtf8(c.motivo));
+        EXPECT_EQ(LeArquivo(pasta + "a.zip"), antes);
+        EXPECT_TRUE(QDir(pasta).entryList({"*.tmp"}, QDir::Files | QDir::Hidden).isEmpty());
+    }
+}
+
 } // namespace
