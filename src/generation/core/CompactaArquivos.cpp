@@ -23,7 +23,7 @@
 namespace {
 
 // Why the library failed, in the words of the text files' failures: the system's reason when the
-// system gave one, else what the library was doing.
+// system gave one, else the library's own kind of failure.
 QString MotivoZip(const zip_error_t *ze) {
     if (zip_error_system_type(ze) == ZIP_ET_SYS && zip_error_code_system(ze) != 0)
         return MotivoDoSistema(zip_error_code_system(ze));
@@ -113,12 +113,15 @@ bool Empacota(const QStringList &lista, const QString &destino, bool comSenha, c
     if (lista.isEmpty())
         return GravaZipVazio(destino, erro);
     int codigo = 0;
+    errno = 0;
     zip_t *za = zip_open(QFile::encodeName(destino).constData(), ZIP_CREATE | ZIP_TRUNCATE, &codigo);
     if (!za) {
+        // the code alone carries no system reason: the one the system gave the library is it
+        const int doSistema = errno;
         zip_error_t ze;
         zip_error_init_with_code(&ze, codigo);
-        // the code alone carries no system reason: the system's last one is it
-        erro = zip_error_system_type(&ze) == ZIP_ET_SYS ? MotivoDoSistema(errno) : MotivoZip(&ze);
+        erro = zip_error_system_type(&ze) == ZIP_ET_SYS && doSistema != 0 ? MotivoDoSistema(doSistema)
+                                                                          : MotivoZip(&ze);
         zip_error_fini(&ze);
         return false;
     }
