@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -255,7 +256,7 @@ TEST(CompactaDiscoCheio, AnArchiveCutShortNeverReplacesTheEarlierOne) {
 // Why the archive could not be made is told in Portuguese, as for the text files: the folder that
 // refuses the archive, a folder in the archive's place, the disk filling up. The earlier archive stays.
 TEST(CompactaMotivo, TheReasonAPackingFailsIsToldInPortuguese) {
-    enum class Caso { PastaSemEscrita, PastaComONome, DiscoCheio };
+    enum class Caso { PastaSemEscrita, PastaComONome, DiscoCheio, ArquivoSoDeLeitura };
     const struct {
         const char *nome;
         Caso caso;
@@ -264,9 +265,14 @@ TEST(CompactaMotivo, TheReasonAPackingFailsIsToldInPortuguese) {
         {"folder without write permission", Caso::PastaSemEscrita, ": sem permissão de escrita."},
         {"a folder of the archive's name", Caso::PastaComONome, ": existe uma pasta com esse nome."},
         {"file size limit reached", Caso::DiscoCheio, ": o arquivo passou do tamanho máximo permitido."},
+        // a shared folder (anyone writes, only the owner replaces) whose archive is read-only and another's
+        {"read-only archive of another user", Caso::ArquivoSoDeLeitura, ": sem permissão de escrita."},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
+        // the permission cases are seen by an ordinary user, which the superuser's test stands in for
+        if ((c.caso == Caso::PastaSemEscrita || c.caso == Caso::ArquivoSoDeLeitura) && ::geteuid() != 0)
+            continue;
         QTemporaryDir dir;
         const QString pasta = dir.path() + "/saida/";
         ASSERT_TRUE(QDir(dir.path()).mkdir("saida"));
@@ -282,7 +288,14 @@ TEST(CompactaMotivo, TheReasonAPackingFailsIsToldInPortuguese) {
         const QByteArray antes = LeArquivo(pasta + "a.zip");
         QString erro;
         bool ok = true;
-        if (c.caso == Caso::PastaSemEscrita) {
+        if (c.caso == Caso::ArquivoSoDeLeitura) {
+            ASSERT_EQ(::chmod(QFile::encodeName(pasta).constData(), 01777), 0);
+            QFile::setPermissions(zip, QFileDevice::ReadOwner | QFileDevice::ReadOther);
+            {
+                TAcessoDeUsuarioComum comum;
+                ok = CompactaArquivos({pasta + "x.txt"}, zip, false, &erro);
+            }
+        } else if (c.caso == Caso::PastaSemEscrita) {
             QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
                                              QFileDevice::ReadOther | QFileDevice::ExeOther);
             {
