@@ -1,8 +1,8 @@
 #include "generation/core/CompactaArquivos.h"
 
 #include "generation/core/CompactacaoAntecipada.h"
-#include "generation/core/DmArqsBase.h"
 #include "generation/core/DeflateParalelo.h"
+#include "generation/core/DmArqsBase.h"
 
 #include <QDir>
 #include <QFile>
