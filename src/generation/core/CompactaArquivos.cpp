@@ -2,6 +2,7 @@
 
 #include "generation/core/CompactacaoAntecipada.h"
 #include "generation/core/DeflateParalelo.h"
+#include "generation/core/DmArqsBase.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,8 +22,23 @@
 
 namespace {
 
+// Why the library failed, in the words of the text files' failures: the system's reason when the
+// system gave one, else the library's own kind of failure.
+QString MotivoZip(const zip_error_t *ze) {
+    if (zip_error_system_type(ze) == ZIP_ET_SYS && zip_error_code_system(ze) != 0)
+        return MotivoDoSistema(zip_error_code_system(ze));
+    switch (zip_error_code_zip(ze)) {
+    case ZIP_ER_MEMORY:
+        return QStringLiteral("não há memória livre");
+    case ZIP_ER_RDONLY:
+        return MotivoDoSistema(EROFS);
+    default:
+        return QStringLiteral("erro da biblioteca de compactação nº %1").arg(zip_error_code_zip(ze));
+    }
+}
+
 QString ErroZip(zip_t *za) {
-    return QString::fromLocal8Bit(zip_strerror(za));
+    return MotivoZip(zip_get_error(za));
 }
 
 // libzip writes nothing for an archive without entries; the court's tools still expect a file.
@@ -32,7 +48,7 @@ bool GravaZipVazio(const QString &caminho, QString &erro) {
     // flushed here: a full disk shows now, not as a cut archive put in the place of the earlier one
     if (!f.open(QIODevice::WriteOnly) || f.write(eocd, sizeof eocd) != qint64(sizeof eocd) || !f.flush() ||
         f.size() != qint64(sizeof eocd)) {
-        erro = f.error() != QFileDevice::NoError ? f.errorString()
+        erro = f.error() != QFileDevice::NoError ? MotivoDoArquivo(f)
                                                  : QStringLiteral("o arquivo não foi gravado por inteiro");
         return false;
     }
@@ -97,11 +113,15 @@ bool Empacota(const QStringList &lista, const QString &destino, bool comSenha, c
     if (lista.isEmpty())
         return GravaZipVazio(destino, erro);
     int codigo = 0;
+    errno = 0;
     zip_t *za = zip_open(QFile::encodeName(destino).constData(), ZIP_CREATE | ZIP_TRUNCATE, &codigo);
     if (!za) {
+        // the code alone carries no system reason: the one the system gave the library is it
+        const int doSistema = errno;
         zip_error_t ze;
         zip_error_init_with_code(&ze, codigo);
-        erro = QString::fromLocal8Bit(zip_error_strerror(&ze));
+        erro = zip_error_system_type(&ze) == ZIP_ET_SYS && doSistema != 0 ? MotivoDoSistema(doSistema)
+                                                                          : MotivoZip(&ze);
         zip_error_fini(&ze);
         return false;
     }
@@ -188,7 +208,7 @@ bool CompactaArquivos(const QStringList &ListaArquivos, const QString &ArquivoZi
                             QFile::encodeName(ArquivoZip).constData(), ec);
     if (ec) {
         QFile::remove(temporario);
-        return falha(QString::fromLocal8Bit(ec.message().c_str()));
+        return falha(MotivoDoSistema(ec.value()));
     }
     if (erro)
         erro->clear();

@@ -152,6 +152,8 @@ QString MotivoDoSistema(int erroSistema) {
         return QStringLiteral("a cota de disco do usuário acabou");
     case EISDIR:
         return QStringLiteral("existe uma pasta com esse nome");
+    case EFBIG:
+        return QStringLiteral("o arquivo passou do tamanho máximo permitido");
     case ENAMETOOLONG:
         return QStringLiteral("o nome do arquivo é longo demais");
     case EMFILE:

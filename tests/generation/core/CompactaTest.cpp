@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -249,6 +250,78 @@ TEST(CompactaDiscoCheio, AnArchiveCutShortNeverReplacesTheEarlierOne) {
         ASSERT_TRUE(zip.open(QIODevice::ReadOnly));
         EXPECT_EQ(zip.readAll(), antes);
         EXPECT_EQ(QDir(pasta).entryList(QDir::Files | QDir::Hidden), QStringList({"a.zip", "x.txt"}));
+    }
+}
+
+// Why the archive could not be made is told in Portuguese, as for the text files: the folder that
+// refuses the archive, a folder in the archive's place, the disk filling up. The earlier archive stays.
+TEST(CompactaMotivo, TheReasonAPackingFailsIsToldInPortuguese) {
+    enum class Caso { PastaSemEscrita, PastaComONome, DiscoCheio, ArquivoSoDeLeitura };
+    const struct {
+        const char *nome;
+        Caso caso;
+        const char *motivo;
+    } casos[] = {
+        {"folder without write permission", Caso::PastaSemEscrita, ": sem permissão de escrita."},
+        {"a folder of the archive's name", Caso::PastaComONome, ": existe uma pasta com esse nome."},
+        {"file size limit reached", Caso::DiscoCheio, ": o arquivo passou do tamanho máximo permitido."},
+        // a shared folder (anyone writes, only the owner replaces) whose archive is read-only and another's
+        {"read-only archive of another user", Caso::ArquivoSoDeLeitura, ": sem permissão de escrita."},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        // the permission cases are seen by an ordinary user, which the superuser's test stands in for
+        if ((c.caso == Caso::PastaSemEscrita || c.caso == Caso::ArquivoSoDeLeitura) && ::geteuid() != 0)
+            continue;
+        QTemporaryDir dir;
+        const QString pasta = dir.path() + "/saida/";
+        ASSERT_TRUE(QDir(dir.path()).mkdir("saida"));
+        // the folder is reached by the common user too
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                              QFileDevice::ExeOther);
+        Grava(pasta + "x.txt", QByteArray(20000, 'x'));
+        const QString zip = pasta + (c.caso == Caso::PastaComONome ? "b.zip" : "a.zip");
+        if (c.caso == Caso::PastaComONome)
+            ASSERT_TRUE(QDir(pasta).mkdir("b.zip"));
+        ASSERT_TRUE(CompactaArquivos({pasta + "x.txt"}, pasta + "a.zip", false));
+        const QByteArray antes = LeArquivo(pasta + "a.zip");
+        QString erro;
+        bool ok = true;
+        if (c.caso == Caso::ArquivoSoDeLeitura) {
+            ASSERT_EQ(::chmod(QFile::encodeName(pasta).constData(), 01777), 0);
+            QFile::setPermissions(zip, QFileDevice::ReadOwner | QFileDevice::ReadOther);
+            {
+                TAcessoDeUsuarioComum comum;
+                ok = CompactaArquivos({pasta + "x.txt"}, zip, false, &erro);
+            }
+        } else if (c.caso == Caso::PastaSemEscrita) {
+            QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                             QFileDevice::ReadOther | QFileDevice::ExeOther);
+            {
+                TAcessoDeUsuarioComum comum;
+                ok = CompactaArquivos({pasta + "x.txt"}, zip, false, &erro);
+            }
+            QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        } else if (c.caso == Caso::DiscoCheio) {
+            rlimit anterior{};
+            ::getrlimit(RLIMIT_FSIZE, &anterior);
+            const auto sinal = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limite = anterior;
+            limite.rlim_cur = 16;
+            ::setrlimit(RLIMIT_FSIZE, &limite);
+            ok = CompactaArquivos({pasta + "x.txt"}, zip, false, &erro);
+            ::setrlimit(RLIMIT_FSIZE, &anterior);
+            std::signal(SIGXFSZ, sinal);
+        } else {
+            ok = CompactaArquivos({pasta + "x.txt"}, zip, false, &erro);
+        }
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(erro, QStringLiteral("Não foi possível gerar o arquivo compactado \"%1\"")
+                                .arg(QDir::toNativeSeparators(zip)) +
+                            QString::fromUtf8(c.motivo));
+        EXPECT_EQ(LeArquivo(pasta + "a.zip"), antes);
+        EXPECT_TRUE(QDir(pasta).entryList({"*.tmp"}, QDir::Files | QDir::Hidden).isEmpty());
     }
 }
 
