@@ -36,6 +36,25 @@ protected:
                           .arg(QString::fromLatin1(nome)))
                    .toInt() == 0;
     }
+    // Entity 1 with its court code 10 and standard unit 1, its unit 0200101 with code 5, and the
+    // transfer sheet 508 (type 2, subtype 3) received on record 208 in March.
+    void GravaEntidadeUnidadeEFichaDeRepasse() {
+        for (const char *sql : {
+                 "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, COD_UNID) VALUES (1, 1, 'PREFEITURA', "
+                 "10, 1)",
+                 "INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+                 "VALUES (1, 1, '02', '001', '01', '0200101', 'GABINETE', 5)",
+                 "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) VALUES "
+                 "(1, 1, 1, 1, 'N', '02', '001', '01')",
+                 "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, TIPO_TCE, SUBTIPO_TCE) VALUES (1, "
+                 "9508, 1, 508, '323700', 2, 3)",
+                 "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, FK_EXTRA) "
+                 "VALUES (1, 9208, 208, 1, 'S', 508, 9508)",
+                 "INSERT INTO RECEIT (DB, NLANC, FICHA, FK_FICHA, DTLAN, VAREC) VALUES (1, 2, 208, 9208, "
+                 "'2026-03-10', 80)",
+             })
+            Exec(*m_atual, sql);
+    }
 
     TRecordingDialogService::TScope m_dialogos;
     TTestDatabases m_dbs;
@@ -99,20 +118,7 @@ TEST_F(DMConfigTest, DuplicateEntityCourtCodeWarnsAndKeepsTheStoredValues) {
 // a transfer sheet's type at most 10 and its subtype at most 999. A larger value is refused with a
 // message and the row keeps its stored values; the largest allowed is written.
 TEST_F(DMConfigTest, ACourtCodeAboveItsLimitIsRefusedAndTheStoredValueKept) {
-    for (const char *sql : {
-             "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, COD_UNID) VALUES (1, 1, 'PREFEITURA', 10, 1)",
-             "INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
-             "VALUES (1, 1, '02', '001', '01', '0200101', 'GABINETE', 5)",
-             "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) VALUES "
-             "(1, 1, 1, 1, 'N', '02', '001', '01')",
-             "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, TIPO_TCE, SUBTIPO_TCE) VALUES (1, 9508, 1, "
-             "508, '323700', 2, 3)",
-             "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, FK_EXTRA) "
-             "VALUES (1, 9208, 208, 1, 'S', 508, 9508)",
-             "INSERT INTO RECEIT (DB, NLANC, FICHA, FK_FICHA, DTLAN, VAREC) VALUES (1, 2, 208, 9208, "
-             "'2026-03-10', 80)",
-         })
-        Exec(*m_atual, sql);
+    ASSERT_NO_FATAL_FAILURE(GravaEntidadeUnidadeEFichaDeRepasse());
     TFDQuery &ug = m_cfg->CdsUg;
     ug.Open(); // opens the units of entity 1
     m_cfg->CdsExtraRepasse.Open();
@@ -157,22 +163,7 @@ TEST_F(DMConfigTest, ACourtCodeAboveItsLimitIsRefusedAndTheStoredValueKept) {
 // A court code is no negative number: one typed below zero is refused with a message naming the column
 // and its least value, as one above the limit, and the row keeps its stored values; zero is written.
 TEST_F(DMConfigTest, ACourtCodeBelowZeroIsRefusedAndTheStoredValueKept) {
-    for (const char *sql : {
-             "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, COD_UNID) VALUES (1, 1, 'PREFEITURA', "
-             "10, 1)",
-             "INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
-             "VALUES (1, 1, '02', '001', '01', '0200101', 'GABINETE', 5)",
-             "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) VALUES "
-             "(1, 1, 1, 1, 'N', '02', '001', '01')",
-             "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, TIPO_TCE, SUBTIPO_TCE) VALUES (1, "
-             "9508, 1, "
-             "508, '323700', 2, 3)",
-             "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, FK_EXTRA) "
-             "VALUES (1, 9208, 208, 1, 'S', 508, 9508)",
-             "INSERT INTO RECEIT (DB, NLANC, FICHA, FK_FICHA, DTLAN, VAREC) VALUES (1, 2, 208, 9208, "
-             "'2026-03-10', 80)",
-         })
-        Exec(*m_atual, sql);
+    ASSERT_NO_FATAL_FAILURE(GravaEntidadeUnidadeEFichaDeRepasse());
     m_cfg->CdsUg.Open(); // opens the units of entity 1
     m_cfg->CdsExtraRepasse.Open();
     struct Caso {

@@ -279,45 +279,37 @@ TEST_F(FrmAnexosTest, F2ShowsTheCourtCodesAndSelectingOneSetsTheRow) {
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM CADUNIMEDIDA WHERE TCEMT_COD = '4'").toInt(), 1);
 }
 
+// In a correlation window shown: the grid row holding `texto` made current, F2, the list's item
+// `item` chosen and the window saved.
+template <typename Janela> void EscolheNaLinha(Janela &w, const QString &texto, int item) {
+    w.show();
+    QApplication::processEvents();
+    auto *m = w.grid->model();
+    int linha = -1;
+    for (int r = 0; r < m->rowCount(); ++r)
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->index(r, c).data().toString() == texto)
+                linha = r;
+    ASSERT_GE(linha, 0);
+    w.grid->setFocus();
+    w.grid->setCurrentIndex(m->index(linha, 0));
+    QTest::keyClick(w.grid, Qt::Key_F2);
+    w.lista->setCurrentRow(item);
+    w.template findChild<QPushButton *>("btnSelecionarZUV")->click();
+    w.btnSalvar->click();
+}
+
 // The code chosen goes to the row the user stands on in the grid, in either correlation window.
 TEST_F(FrmAnexosTest, TheChosenCodeGoesToTheRowUnderTheCursor) {
     {
         TFrmCorrelacionaUniMedida w(Contexto());
-        w.show();
-        QApplication::processEvents();
-        auto *m = w.grid->model();
-        int linha = -1;
-        for (int r = 0; r < m->rowCount(); ++r)
-            for (int c = 0; c < m->columnCount(); ++c)
-                if (m->index(r, c).data().toString() == "UN")
-                    linha = r;
-        ASSERT_GE(linha, 0);
-        w.grid->setFocus();
-        w.grid->setCurrentIndex(m->index(linha, 0));
-        QTest::keyClick(w.grid, Qt::Key_F2);
-        w.lista->setCurrentRow(8);
-        w.findChild<QPushButton *>("btnSelecionarZUV")->click();
-        w.btnSalvar->click();
+        ASSERT_NO_FATAL_FAILURE(EscolheNaLinha(w, "UN", 8));
         EXPECT_EQ(Valor("SELECT TCEMT_COD FROM CADUNIMEDIDA WHERE SIGLA = 'UN'").toString(), "9");
         EXPECT_TRUE(Valor("SELECT TCEMT_COD FROM CADUNIMEDIDA WHERE SIGLA = 'KM'").isNull());
     }
     {
         TFrmTiposDocumento w(Contexto());
-        w.show();
-        QApplication::processEvents();
-        auto *m = w.grid->model();
-        int linha = -1;
-        for (int r = 0; r < m->rowCount(); ++r)
-            for (int c = 0; c < m->columnCount(); ++c)
-                if (m->index(r, c).data().toString() == "HOMOLOGACAO")
-                    linha = r;
-        ASSERT_GE(linha, 0);
-        w.grid->setFocus();
-        w.grid->setCurrentIndex(m->index(linha, 0));
-        QTest::keyClick(w.grid, Qt::Key_F2);
-        w.lista->setCurrentRow(33);
-        w.findChild<QPushButton *>("btnSelecionarZUV")->click();
-        w.btnSalvar->click();
+        ASSERT_NO_FATAL_FAILURE(EscolheNaLinha(w, "HOMOLOGACAO", 33));
         EXPECT_EQ(Valor("SELECT CODIGO_TCE FROM MODELO_RTF WHERE CODIGO = 2").toInt(), 34);
         EXPECT_TRUE(Valor("SELECT CODIGO_TCE FROM MODELO_RTF WHERE CODIGO = 1").isNull());
     }
