@@ -116,14 +116,25 @@ TEST(RepresentacoesTest, AnEmptyDateFailsTheFilling) {
     }
 }
 
-TEST(RepresentacoesTest, BothWindowsShowTheirCaptionsAndFourColumnsThatTakeNoTyping) {
-    TDMSessao sessao;
-    sessao.SetUsuarioConectado(TUsuarioQUVA::Create());
+// Both representation windows over the sample list, with a user connected to the session.
+struct TJanelasRepresentacao {
+    struct TSessaoConectada {
+        TDMSessao sessao;
+        TSessaoConectada() { sessao.SetUsuarioConectado(TUsuarioQUVA::Create()); }
+    } conectada;
     const TRepresentacoesUsuario l = Lista();
     TFrmSelecionaRepresentacao escolha;
-    escolha.SetRepresentacoesRef(l);
     TFrmVisualizaRepresentacoes vista;
-    vista.SetRepresentacoesRefAndDataResponse(l, "{}");
+    TJanelasRepresentacao() {
+        escolha.SetRepresentacoesRef(l);
+        vista.SetRepresentacoesRefAndDataResponse(l, "{}");
+    }
+};
+
+TEST(RepresentacoesTest, BothWindowsShowTheirCaptionsAndFourColumnsThatTakeNoTyping) {
+    TJanelasRepresentacao j0;
+    auto &escolha = j0.escolha;
+    auto &vista = j0.vista;
     const struct {
         TFrmBaseConfirmar *janela;
         QTableView *grade;
@@ -234,13 +245,9 @@ namespace {
 // A double click anywhere in the grid of either representation window closes it with the OK result,
 // below the last row as on a row.
 TEST(RepresentacoesTest, ADoubleClickBelowTheRowsClosesEitherWindowWithOk) {
-    TDMSessao sessao;
-    sessao.SetUsuarioConectado(TUsuarioQUVA::Create());
-    const TRepresentacoesUsuario l = Lista();
-    TFrmSelecionaRepresentacao escolha;
-    escolha.SetRepresentacoesRef(l);
-    TFrmVisualizaRepresentacoes vista;
-    vista.SetRepresentacoesRefAndDataResponse(l, "{}");
+    TJanelasRepresentacao j0;
+    auto &escolha = j0.escolha;
+    auto &vista = j0.vista;
     const struct {
         TFrmBaseConfirmar *janela;
         QTableView *grade;
