@@ -244,21 +244,27 @@ bool DataRecusada(const QList<QPair<QLineEdit *, QString>> &datas) {
     return false;
 }
 
+// A whole number typed that is none (the edit left blank is no filter): told naming the field, with the
+// focus on it, and true, so nothing is searched (a search for it would find nothing and say nothing).
+// `oQue` names what the field holds: "número", "código".
+bool InteiroRecusado(QLineEdit *edit, const QString &oQue, const QString &rotulo) {
+    const QString texto = edit->text().trimmed();
+    bool ok = texto.isEmpty();
+    if (!ok)
+        texto.toInt(&ok);
+    if (ok)
+        return false;
+    ExibeMensagem(QStringLiteral("'%1' não é um %2 válido para o campo '%3'.").arg(texto, oQue, rotulo),
+                  TMsgDlgType::mtWarning, mbOK);
+    edit->setFocus();
+    return true;
+}
+
 } // namespace
 
 void TFrmLocalizaEmpenho::Procurar() {
-    // The commitment number is a whole number: one typed that is none is told, and nothing is searched
-    // (a search for it would find no commitment and say nothing).
-    if (const QString numero = edemp->text().trimmed(); !numero.isEmpty()) {
-        bool ok = false;
-        numero.toInt(&ok);
-        if (!ok) {
-            ExibeMensagem(QStringLiteral("'%1' não é um número válido para o campo 'N.º Emp.'.").arg(numero),
-                          TMsgDlgType::mtWarning, mbOK);
-            edemp->setFocus();
-            return;
-        }
-    }
+    if (InteiroRecusado(edemp, QStringLiteral("número"), QStringLiteral("N.º Emp.")))
+        return;
     if (DataRecusada({{edData, QStringLiteral("Data Empenho De")}, {eddatafim, QStringLiteral("Até")}}))
         return;
     TFiltros &f = FDM->filtros;
@@ -604,18 +610,8 @@ void TFrmpesqFor::SairCnpj() {
 }
 
 void TFrmpesqFor::Procurar() {
-    // The supplier code is a whole number: a code typed that is none is told, and nothing is searched
-    // (a search for it would find no supplier and say nothing).
-    if (const QString codigo = EDCODIGO->text().trimmed(); !codigo.isEmpty()) {
-        bool ok = false;
-        codigo.toInt(&ok);
-        if (!ok) {
-            ExibeMensagem(QStringLiteral("'%1' não é um código válido para o campo 'CÓDIGO'.").arg(codigo),
-                          TMsgDlgType::mtWarning, mbOK);
-            EDCODIGO->setFocus();
-            return;
-        }
-    }
+    if (InteiroRecusado(EDCODIGO, QStringLiteral("código"), QStringLiteral("CÓDIGO")))
+        return;
     TCriteriosFornecedor &c = FDM->criterios;
     c.Nome = ednome->text();
     c.CnpjCpf = EDTCNPJ->text();
