@@ -191,6 +191,21 @@ TEST_F(ProgramaConstruido, ACommitmentSearchTheDatabaseRefusesSaysWhyAndTheProgr
     EXPECT_EQ(relato.last(), "sim") << visto;
 }
 
+// The same search with a commitment number typed that is no whole number: the box names what was typed
+// and the field, nothing is searched, and the search stays open for the number to be mended.
+TEST_F(ProgramaConstruido, ACommitmentNumberThatIsNoNumberIsToldByItsFieldAndTheSearchStaysOpen) {
+    QProcessEnvironment mais;
+    mais.insert(QStringLiteral("ZUVGO_ROTEIRO_EMPENHO"), QStringLiteral("5A"));
+    ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("pesquisa-recusada"), mais));
+    EXPECT_EQ(p.exitCode(), 0) << visto;
+    EXPECT_EQ(Linhas(relato, "pesquisa recusa "),
+              QStringList({"pesquisa recusa texto='5A' não é um número válido para o campo 'N.º Emp.'."}))
+        << visto;
+    EXPECT_EQ(Linhas(relato, "pesquisa aberta"), QStringList({"pesquisa aberta=1"})) << visto;
+    ASSERT_FALSE(relato.isEmpty());
+    EXPECT_EQ(relato.last(), "sim") << visto;
+}
+
 } // namespace
 
 namespace {

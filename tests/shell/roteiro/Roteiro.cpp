@@ -847,12 +847,15 @@ private:
     }
 
     // From the court window's "Anexar documentos" menu, the homologation PDF window and its
-    // commitment search: "Pesquisar" over a database that refuses the query shows why in a box, the
+    // commitment search: "Pesquisar" (with ZUVGO_ROTEIRO_EMPENHO typed as the commitment number) over a
+    // database that refuses the query, or with a number that is none, shows why in a box, the
     // search window stays open and the user closes it, the homologation window and the court window,
     // and ends the program with "Sair".
     void MontaPesquisaRecusada() {
         const QString homologacao = QStringLiteral("FrmAnexarPDFHomologacao");
         const QString pesquisa = QStringLiteral("FrmLocalizaEmpenho");
+        // the commitment number typed before "Pesquisar" (none: the search of every commitment)
+        const QString numero = qEnvironmentVariable("ZUVGO_ROTEIRO_EMPENHO");
         m_passos = {
             PassoPrincipal(),
             PassoColare(),
@@ -880,11 +883,14 @@ private:
              },
              5000},
             {QStringLiteral("Pesquisar"),
-             [pesquisa] {
+             [pesquisa, numero] {
                  QWidget *w = Aberta(pesquisa);
                  auto *b = w ? w->findChild<QPushButton *>(QStringLiteral("BtnProcura")) : nullptr;
-                 if (!b || Visivel<QMessageBox>())
+                 auto *emp = w ? w->findChild<QLineEdit *>(QStringLiteral("edemp")) : nullptr;
+                 if (!b || !emp || Visivel<QMessageBox>())
                      return false;
+                 if (!numero.isEmpty())
+                     emp->setText(numero);
                  Clica(b);
                  return true;
              },
