@@ -827,7 +827,8 @@ TEST_F(ProgramaConstruido, TheConfigurationsRestrictedPagesFollowTheLoginAndTheP
 
 namespace {
 
-// The configuration's responsible persons in the program as built (script "responsaveis"): an
+// The configuration's responsible persons in the program as built (script "responsaveis"): an end
+// of office typed that is no day of the calendar is told by its caption with the focus on it; an
 // accountant without the CRC is refused with its message; with it, the person is saved for the
 // client's entity with the entity's next code, the type's and schooling's values, the three
 // responsibilities off and the dates typed; then another person, chosen in the list, is deleted after
@@ -861,7 +862,9 @@ TEST_F(ProgramaConstruido, TheResponsiblePersonsAreCheckedSavedWithTheNextCodeAn
     ASSERT_FALSE(relato.isEmpty());
     EXPECT_EQ(relato.last(), "sim") << visto;
     EXPECT_EQ(Linhas(relato, "responsavel "),
-              QStringList({"responsavel recusa texto=Campo \"CRC\" Obrigatório quando o tipo de Responsável for "
+              QStringList({"responsavel data texto='31/02/2026' não é uma data válida para o campo 'Dt. Fim Cargo'.",
+                           "responsavel foco no fim=1",
+                           "responsavel recusa texto=Campo \"CRC\" Obrigatório quando o tipo de Responsável for "
                            "\"4 - Contador\"!!!",
                            "responsavel gravado texto=Registro gravado com Sucesso!!!",
                            "responsavel pergunta texto=Tem certeza que deseja excluir o registro selecionado?",
@@ -1019,7 +1022,8 @@ TEST_F(ProgramaConstruido, TheConsultationThatTheDatabaseRefusesOnOpeningSaysWhy
 
 namespace {
 
-// The configuration's automatic typing of the retention extras in the program as built: every
+// The configuration's automatic typing of the retention extras in the program as built. Letters typed
+// first in the first row's subtype cell are told by the column's title and change nothing. Then every
 // 218810 account still without type, subtype and sequence gets type 1; the four named accounts their
 // fixed subtypes with sequence "001"; the other 218810 accounts the subtypes 5, 6, ... in the grid's
 // order with "000" (no 218810 account had a subtype); accounts of other plans are left alone. No box is
@@ -1030,6 +1034,9 @@ TEST_F(ProgramaConstruido, TheAutomaticConfigurationTypesTheRetentionExtrasInThe
     ASSERT_FALSE(relato.isEmpty());
     EXPECT_EQ(relato.last(), "sim") << visto;
     EXPECT_TRUE(Linhas(relato, "automatico caixa").isEmpty()) << visto;
+    EXPECT_EQ(Linhas(relato, "automatico celula"),
+              QStringList({"automatico celula texto='abc' não é um valor válido para a coluna \"SubTipo (F4)\"."}))
+        << visto;
     const QStringList linha = Linhas(relato, "automatico contas=");
     ASSERT_EQ(linha.size(), 1) << visto;
     const QStringList contas = linha[0].section(u'=', 1).split(u'|');

@@ -2096,10 +2096,25 @@ private:
             PassoPrincipal(),
             {QStringLiteral("configurações"), [this] { return ClicaNaPrincipal(QStringLiteral("btnEntidades")); },
              5000},
+            {QStringLiteral("extras, letras no subtipo"),
+             [] {
+                 QTableView *g = GradeDaConfig(QStringLiteral("DBGrid4"));
+                 if (!g || g->model()->rowCount() == 0 || Visivel<QMessageBox>())
+                     return false;
+                 // as the cell's editor hands its text over, after this step
+                 QPersistentModelIndex i = g->model()->index(0, Coluna(g, QStringLiteral("SubTipo (F4)")));
+                 QTimer::singleShot(0, g, [i] {
+                     if (i.isValid())
+                         const_cast<QAbstractItemModel *>(i.model())->setData(i, QStringLiteral("abc"), Qt::EditRole);
+                 });
+                 return true;
+             },
+             20000},
+            {QStringLiteral("recusa da célula"), [this] { return Caixa(QStringLiteral("automatico celula")); }, 5000},
             {QStringLiteral("extras, Configurar Automático"),
              [this, config] {
                  QTableView *g = GradeDaConfig(QStringLiteral("DBGrid4"));
-                 if (!g || g->model()->rowCount() == 0)
+                 if (!g || g->model()->rowCount() == 0 || Visivel<QMessageBox>())
                      return false;
                  const int c = Coluna(g, QStringLiteral("Plano PCASP"));
                  QStringList contas;
@@ -2327,14 +2342,14 @@ private:
                  return botao(QStringLiteral("BtnIncluir"));
              },
              20000},
-            {QStringLiteral("contador sem CRC, Confirmar"),
+            {QStringLiteral("contador sem CRC e fim do cargo em dia que não há, Confirmar"),
              [preenche, botao] {
                  if (!preenche({{"TIPO_RESP", "4 - Contador"},
                                 {"CPF", "529.982.247-25"},
                                 {"NOME", "CONTADOR DO ROTEIRO"},
                                 {"CARGO", "Contador"},
                                 {"DATA_INICIO", "01/01/2026"},
-                                {"DATA_FIM", "31/12/2026"},
+                                {"DATA_FIM", "31/02/2026"},
                                 {"ESCOLARIDADE", "06 - SUPERIOR - COMPLETO"},
                                 {"EMAIL", "contador@exemplo.com.br"},
                                 {"PROVIMENTO", "1 - Efetivo Cargo"},
@@ -2348,6 +2363,18 @@ private:
                                 {"FONE", "32220000"}}))
                      return false;
                  return botao(QStringLiteral("BtnOk"));
+             },
+             5000},
+            {QStringLiteral("recusa da data"), [this] { return Caixa(QStringLiteral("responsavel data")); }, 5000},
+            {QStringLiteral("fim do cargo num dia, Confirmar"),
+             [this, config, preenche, botao] {
+                 // the refused date's field has the focus
+                 QWidget *w = Janela(config);
+                 if (Visivel<QMessageBox>() || !w)
+                     return false;
+                 QWidget *fim = w->findChild<QWidget *>(QStringLiteral("EdtDATA_FIM"));
+                 Registra(QStringLiteral("responsavel foco no fim=%1").arg(int(fim && fim->hasFocus())));
+                 return preenche({{"DATA_FIM", "31/12/2026"}}) && botao(QStringLiteral("BtnOk"));
              },
              5000},
             {QStringLiteral("recusa do CRC"), [this] { return Caixa(QStringLiteral("responsavel recusa")); }, 5000},
