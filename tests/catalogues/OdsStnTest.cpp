@@ -140,6 +140,45 @@ TEST_F(StnTest, Edition2020NormalisesShortCodesAndWritesItsCodes) {
     EXPECT_EQ(Texto("SELECT LIST(PK_FONTE_STN || FONTE_STN) FROM FONTE_STN"), antes);
 }
 
+TEST_F(StnTest, TheEditionIsWrittenOnlyWhenItsMarkerOrAShortCodeSaysSo) {
+    // Up to 2021 a code shorter than ten characters asks for the edition whatever the marker says;
+    // 2019 also asks for it while its obsolete marker is there, 2020 and 2021 while theirs is missing;
+    // from 2022 on only the marker of the exercise decides (a short code then stays as it is).
+    struct TCaso {
+        const char *ano;
+        QStringList guardados;
+        int linhas;      // rows of the entity afterwards
+        const char *nome; // the name of `consultado` afterwards; null: no such row any more
+        const char *consultado;
+    };
+    const TCaso casos[] = {
+        {"2019", {"1.001.0000"}, 1, "antigo", "1.001.0000"},
+        {"2019", {"1.001"}, 184, "Recursos Ordinários - Recursos do Exercício Corrente", "1.001.0000"},
+        {"2021", {"1.129.0040", "1.001"}, 142, "Recursos Ordinários", "1.001.0000"},
+        {"2021", {"1.129.0040", "1.001.0000"}, 2, "antigo", "1.001.0000"},
+        {"2022", {"9.715", "1.001"}, 2, "antigo", "1.001"},
+        {"2023", {"9.605", "1.111"}, 2, "antigo", "1.111"},
+        // 2024's marker does not stand for 2025's edition: the purge runs and the edition is written
+        {"2025", {"9.720", "1.111"}, 288, nullptr, "1.111"},
+    };
+    int db = 1;
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(std::string(c.ano) + " " + c.guardados.join(",").toStdString());
+        Cliente(db, c.ano, "GO");
+        for (const QString &codigo : c.guardados)
+            Stn(db, codigo);
+        EXPECT_EQ(Atualizar(db), 0) << m_ultimosErros.toStdString();
+        EXPECT_EQ(Contar("FONTE_STN", db), c.linhas);
+        const QVariantMap p{{"C", c.consultado}, {"DB", db}};
+        EXPECT_EQ(Valor("SELECT COUNT(*) FROM FONTE_STN WHERE FONTE_STN = :C AND DB = :DB", p).toInt(),
+                  c.nome ? 1 : 0);
+        if (c.nome)
+            EXPECT_EQ(Texto("SELECT NOME FROM FONTE_STN WHERE FONTE_STN = :C AND DB = :DB", p),
+                      QString::fromUtf8(c.nome));
+        ++db;
+    }
+}
+
 TEST_F(StnTest, ARefusedRowUndoesTheWholeEditionAndIsReported) {
     Cliente(1, "2020", "GO");
     Stn(1, "1.001");
