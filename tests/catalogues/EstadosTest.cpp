@@ -663,6 +663,36 @@ TEST_F(EstadosTest, SpKeepsThePreviousNamesOnceAndPicksTheFundebCodesByWhatTheTa
     EXPECT_EQ(Contar("VINCODIGO", 2, "AND VINGRUPO = '260' AND VINCODIGO IN ('701', '702', '703')"), 0);
 }
 
+TEST_F(EstadosTest, SpUpTo2022AddsOnlyTheMissingSourceGroupsAndFrom2023RewritesAllSeventeen) {
+    struct TCaso {
+        int db;
+        const char *ano;
+        const char *grupo01; // type and text of "01" after the run
+    };
+    const TCaso casos[] = {{1, "2021", "X|meu tesouro"}, {2, "2022", "X|meu tesouro"}, {3, "2023", "1|TESOURO"}};
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.ano);
+        Cliente(c.db, c.ano, "SP");
+        InserirLinha(*m_admin, "FONGRUPO",
+                     {{"DB", c.db}, {"PK_FONGRUPO", 0}, {"FONGRUPO", "01"}, {"FONTIPO", "X"},
+                      {"FONGRUPODESC", "meu tesouro"}});
+        EXPECT_EQ(Semear("SP", c.ano, c.db), 0) << m_ultimosErros.toStdString();
+        EXPECT_EQ(Contar("FONGRUPO", c.db), 17);
+        EXPECT_EQ(Contar("FONGRUPO", c.db, "AND FONGRUPO = '01'"), 1);
+        EXPECT_EQ(Texto("SELECT FONTIPO || '|' || FONGRUPODESC FROM FONGRUPO WHERE FONGRUPO = '01' AND DB = :DB",
+                        {{"DB", c.db}}),
+                  QString::fromUtf8(c.grupo01));
+    }
+}
+
+TEST_F(EstadosTest, Pa2018OnATableHoldingAnyDetailWritesNothingAndShowsNoNotice) {
+    Cliente(1, "2018", "PA");
+    InserirLinha(*m_admin, "FONRO", {{"DB", 1}, {"PK_FONRO", 0}, {"FONRO", 7}, {"DESCRICAO", "minha"}});
+    EXPECT_EQ(Semear("PA", "2018"), 0);
+    EXPECT_EQ(Contar("FONRO"), 1);
+    EXPECT_EQ(m_dialogos->Count(), 0);
+}
+
 TEST_F(EstadosTest, TheNoticeOfAListIsShownOnceWhenItIsWritten) {
     EXPECT_EQ(Semear("PA", "2018"), 0);
     ASSERT_EQ(m_dialogos->Count(), 1);
