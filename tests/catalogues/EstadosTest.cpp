@@ -189,7 +189,11 @@ const TCasoEstado kCasos[] = {
     {"GO",
      "2021",
      {0, 2, 59, 59, 56, 0},
-     {{"FONCODIGO", "00", "Recursos Ordinários"}, {"FONCODIGO", "94", "Outras Receitas Não-Primárias"}}},
+     {{"FONCODIGO", "00", "Recursos Ordinários"},
+      {"FONCODIGO", "94", "Outras Receitas Não-Primárias"},
+      {"FONCODIGO", "03",
+       "Contribuição para o Regime Próprio de Previdência Social - RPPS (patronal, servidores e compensação "
+       "financeira)"}}},
     {"GO",
      "2022",
      {0, 2, 76, 76, 70, 0},
