@@ -19,6 +19,13 @@ struct TTexto {
     int Codigo;
 };
 
+// A register text as the database compares it: the blanks after it do not count.
+QString SemBrancosFinais(QString s) {
+    while (s.endsWith(QLatin1Char(' ')))
+        s.chop(1);
+    return s;
+}
+
 template <size_t N> std::optional<int> Procurar(const QString &valor, const TTexto (&tabela)[N]) {
     for (const TTexto &t : tabela)
         if (Igual(valor, t.Texto))
@@ -121,12 +128,12 @@ int TCodigosLicitacao::CodResponsabilidadeFase1(const QString &nomeFase) {
                                    {"F1 - 5 Publicação", 5},
                                    {"F1 - 6 Avaliação de Bens", 6},
                                    {"F1 - 7 Termo de Referência / Projeto Básico", 7}};
-    return Procurar(nomeFase, fases).value_or(-1);
+    return Procurar(SemBrancosFinais(nomeFase), fases).value_or(-1);
 }
 
 int TCodigosLicitacao::CodResponsabilidadeFase2(const QString &nomeFase) {
     static const TTexto fases[] = {{"F2 - 1 Adjudicação", 1}, {"F2 - 2 Homologação", 2}};
-    return Procurar(nomeFase, fases).value_or(-1);
+    return Procurar(SemBrancosFinais(nomeFase), fases).value_or(-1);
 }
 
 bool TCodigosLicitacao::NaturezaComRegime(bool de2020, const QString &especieTce) {

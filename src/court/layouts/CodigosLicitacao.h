@@ -23,7 +23,8 @@ public:
     static std::optional<int> CodAtribuicao(const QString &cargo);
     // `codNaturezaCargo` of a member's CARGOTP: 1..5, any other text 6.
     static int CodNaturezaCargo(const QString &cargoTp);
-    // `codTipoResponsabilidade` of a phase name: phase 1 1..7, phase 2 1..2, else -1.
+    // `codTipoResponsabilidade` of a phase name (blanks after it do not count): phase 1 1..7,
+    // phase 2 1..2, else -1.
     static int CodResponsabilidadeFase1(const QString &nomeFase);
     static int CodResponsabilidadeFase2(const QString &nomeFase);
     // Whether a ESPECIETCE sends `codRegimeExecucao`: "1".."6", "24".."39", "48" before 2020;

@@ -52,13 +52,14 @@ const QString kEnviado =
 
 const QString kGlobal = QStringLiteral("UPPER(COALESCE(L.DISCR7, '')) LIKE '%GLOBAL%'");
 
-// The tie-break flag: a bidder that asked for the small-business preference holds a final row in
-// first place, the place read as a number ("01" is first as well).
+// The guests: the bidders' rows of the process that name a supplier. The tie-break flag: a bidder
+// that asked for the small-business preference holds a final row in first place, the place read as
+// a number ("01" is first as well).
 const QString kSqlLicitacao = QStringLiteral(
     "SELECT L.EMPRESA, E.NOME, L.NUMLIC, L.PROCLIC, M.DESCMODLEI, M.DESCMOD, L.DISCR7, L.ANO, L.NUMPRO, "
     "L.DTENV, L.DISCR, L.REGISTROPRECO, L.ESPECIETCE, L.ESPECIETCE_NRO, L.EXECUCAO_OBRA, L.PROCESSO, "
     "L.PROCESSO_ANO, L.JUSTIFCONTRATACAOTCE, L.ARTIGO_INCISO, L.DATAE, "
-    "(SELECT COUNT(*) FROM PROLICS C WHERE C.DB = L.DB AND C.NUMLIC = L.NUMLIC) AS NUMERODECONVIDADOS, "
+    "(SELECT COUNT(C.CODIF) FROM PROLICS C WHERE C.DB = L.DB AND C.NUMLIC = L.NUMLIC) AS NUMERODECONVIDADOS, "
     "CASE WHEN EXISTS (SELECT 1 FROM PROLICS F JOIN CADPRO_FINAL V ON V.DB = F.DB AND V.CODIF = F.CODIF "
     "AND V.NUMLIC = F.NUMLIC WHERE F.DB = L.DB AND F.NUMLIC = L.NUMLIC AND F.USA_PREFERENCIA = 'S' "
     "AND ") + TDMLayoutLicitacao::PrimeiroLugar(QStringLiteral("V.SUBEM")) + QStringLiteral(

@@ -115,6 +115,10 @@ TEST(CodigosLicitacaoTest, PhasesOfTheResponsiblePersonsAndTheNaturesWithARegime
     EXPECT_EQ(TCodigosLicitacao::CodResponsabilidadeFase2(U("F2 - 2 Homologação")), 2);
     EXPECT_EQ(TCodigosLicitacao::CodResponsabilidadeFase2(U("F2 - 1 Adjudicação")), 1);
     EXPECT_EQ(TCodigosLicitacao::CodResponsabilidadeFase2(U("F1 - 1 Adjudicação")), -1);
+    // The phase's name is compared as the database compares texts: blanks after it do not count.
+    EXPECT_EQ(TCodigosLicitacao::CodResponsabilidadeFase1(U("F1 - 5 Publicação  ")), 5);
+    EXPECT_EQ(TCodigosLicitacao::CodResponsabilidadeFase2(U("F2 - 1 Adjudicação ")), 1);
+    EXPECT_EQ(TCodigosLicitacao::CodResponsabilidadeFase2(U("F2 - 1 Adjudicação x")), -1);
 
     for (const char *e : {"1", "6", "24", "39", "48"})
         EXPECT_TRUE(TCodigosLicitacao::NaturezaComRegime(false, U(e))) << e;

@@ -417,6 +417,25 @@ TEST_F(DMLicitacaoFase1Test, TheSmallBusinessFlagsAndTheGuestsComeFromTheProcess
     }
 }
 
+// The guests of an invitation are its bidders' rows that name a supplier, one per row (a supplier
+// in two sessions counts twice); a row without a supplier is no guest.
+TEST_F(DMLicitacaoFase1Test, TheGuestsAreTheInvitationsRowsThatNameASupplier) {
+    const struct {
+        const char *caso, *sql;
+        int convidados;
+    } casos[] = {
+        {"a row without supplier", "INSERT INTO PROLICS (DB, NUMLIC, SESSAO, STATUS) VALUES (1, 61, 1, 'A')", 2},
+        {"a supplier again in a second session",
+         "INSERT INTO PROLICS (DB, NUMLIC, CODIF, SESSAO, STATUS) VALUES (1, 61, 301, 2, 'A')", 3},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        conn->ExecSQL("DELETE FROM PROLICS WHERE DB = 1 AND NUMLIC = 61 AND (CODIF IS NULL OR SESSAO = 2)");
+        conn->ExecSQL(QString::fromLatin1(c.sql));
+        EXPECT_EQ(Corpo(61, 2021)["numeroDeConvidados"], c.convidados);
+    }
+}
+
 // Under "GLOBAL" each item group carries its own description and only its own items; an item
 // without a group stands in group 1 for the whole proposal.
 TEST_F(DMLicitacaoFase1Test, UnderGlobalEachItemGroupHasItsOwnDescriptionAndItems) {
