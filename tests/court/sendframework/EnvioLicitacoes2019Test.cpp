@@ -123,6 +123,24 @@ INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, ANO, DTENV, MODLIC,
     EXPECT_EQ(numlics, (QStringList{"12", "15", "23"}));
 }
 
+// The modalities are one register for the whole file, keyed by their code: a modality row written
+// under another client database (DB 2) is still the modality of this client's procurement.
+TEST_F(EnvioLicitacoes2019Test, AModalityIsFoundByItsCodeWhicheverDatabaseWroteIt) {
+    TSqlScript::Run(*conn, QString::fromUtf8(R"SQL(
+INSERT INTO MODLIC (DB, PK_MODLIC, CODMOD, DESCMODLEI) VALUES (2, 30, 30, 'CONCORRENCIA');
+INSERT INTO MODLIC (DB, PK_MODLIC, CODMOD, DESCMODLEI) VALUES (2, 31, 31, 'INEXIGIBILIDADE');
+INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, ANO, DTENV, CODMOD, COMP) VALUES (1, 30, 30, 1, '30/2019', '2019', '2019-03-25', 30, '3');
+INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, ANO, DTENV, CODMOD, COMP) VALUES (1, 31, 31, 1, '31/2019', '2019', '2019-03-26', 31, '3');
+)SQL"),
+                    QStringLiteral("modalidades de outro banco"));
+    Listar();
+    QStringList numlics;
+    for (dm->qryRegistros.First(); !dm->qryRegistros.Eof(); dm->qryRegistros.Next())
+        numlics << dm->qryRegistros.FieldByName("NUMLIC").AsString();
+    // 30 is a "concorrência"; 31 is a waiver and stays out.
+    EXPECT_EQ(numlics, (QStringList{"12", "15", "30"}));
+}
+
 TEST_F(EnvioLicitacoes2019Test, SendUploadsBothDocumentsLogsThemAndWarnsTheDataIsNotSent) {
     Listar();
     Marcar({12});

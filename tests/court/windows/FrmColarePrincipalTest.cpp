@@ -194,6 +194,16 @@ TEST_F(FrmColarePrincipalTest, StatusBarReadsBothVersions) {
     EXPECT_FALSE(janela->stpUsuarioAssociado->isVisible());
 }
 
+// The entities are one register for the whole file, keyed by their number: the client's entity is
+// named by its row even when that row was written under another client database.
+TEST_F(FrmColarePrincipalTest, TheStatusBarNamesTheClientsEntityByItsNumberAlone) {
+    conn->ExecSQL("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (2, 1, 'MUNICIPIO DE TESTE')");
+    colare->Programar("GET", "/passaporte/api/auth/representacoes",
+                      TRespostaColare::Json(200, kUmaRepresentacao));
+    Abrir();
+    EXPECT_EQ(janela->stpEntidade->text(), "Entidade: MUNICIPIO DE TESTE");
+}
+
 TEST_F(FrmColarePrincipalTest, NoRepresentationsAsksTheExactQuestionAndNoCloses) {
     colare->Programar("GET", "/passaporte/api/auth/representacoes", TRespostaColare::Texto(200, ""));
     dialogos->QueueAnswer(mrNo);

@@ -105,7 +105,8 @@ void TLicitacaoFase1DAO2019::Listar(int Entidade, int Mes, TFDQuery &DataSet,
     // A data row of this layout, origin and environment with a court id tells that the procurement went
     // (the latest such row gives the date); without one, the latest row of the three. One row each.
     // A procurement whose modality is unknown (no legal description, no modality text) is taken for
-    // no kind and left out, as a waiver is.
+    // no kind and left out, as a waiver is. The modalities are one register of the whole file, found
+    // by their code alone.
     DataSet.Close();
     DataSet.SetSQL(QStringLiteral(
         "SELECT CAST('N' AS VARCHAR(1)) AS ENVIAR, "
@@ -115,7 +116,7 @@ void TLicitacaoFase1DAO2019::Listar(int Entidade, int Mes, TFDQuery &DataSet,
         "CAST(EXTRACT(MONTH FROM LIC.DTENV) AS SMALLINT) AS MES, LIC.ANO, LIC.PROCESSO, LIC.PROCESSO_ANO, "
         "LIC.DATAE, LIC.DTENV, LIC.DTREAL, LIC.DISCR, LIC.NUMLIC "
         "FROM CADLIC LIC "
-        "LEFT JOIN MODLIC ON MODLIC.DB = LIC.DB AND MODLIC.CODMOD = LIC.CODMOD "
+        "LEFT JOIN MODLIC ON MODLIC.CODMOD = LIC.CODMOD "
         "LEFT JOIN COLARE_DADOSENVIADOS DADENV ON DADENV.ID = ("
         "  SELECT FIRST 1 D.ID FROM COLARE_DADOSENVIADOS D "
         "  WHERE D.DB = LIC.DB AND UPPER(D.ORIGEM) = 'CADLIC' "

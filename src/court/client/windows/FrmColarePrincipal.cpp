@@ -274,10 +274,11 @@ void TFrmColarePrincipal::MontarBarraStatus() {
     stpVersao->setText(QStringLiteral("Versão: ") + TAppUtils::GetAppVersion());
     if (TFDConnection *c = OuPadrao(m_opcoes.Conexao, false)) {
         try {
-            // The client record of the database (the first one, by DB) and its own script number.
+            // The client record of the database (the first one, by DB) and its own script number; its
+            // entity by the entity's number alone, unique in the whole file.
             const QString cliente =
-                QStringLiteral(" FROM CADCLI AS CLI LEFT JOIN TABEMPRESA AS ENT ON ENT.DB = CLI.DB "
-                               "AND ENT.EMPRESA = CLI.EMPRESA WHERE CLI.DB = (SELECT MIN(DB) FROM CADCLI)");
+                QStringLiteral(" FROM CADCLI AS CLI LEFT JOIN TABEMPRESA AS ENT ON ENT.EMPRESA = CLI.EMPRESA "
+                               "WHERE CLI.DB = (SELECT MIN(DB) FROM CADCLI)");
             stpEntidade->setText(
                 QStringLiteral("Entidade: ") +
                 c->ExecSQLScalar(QStringLiteral("SELECT COALESCE(ENT.NOME, CLI.CLNT1)") + cliente)
