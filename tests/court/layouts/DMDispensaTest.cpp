@@ -738,6 +738,22 @@ TEST_F(DMDispensaTest, TwoLinesWithOneCourtIdFillTheSameRowTwice) {
     EXPECT_EQ(ds.FieldByName("RECIBO").AsString(), "REC-15");
 }
 
+// The list of sends awaiting homologation takes a modality by its whole description: one whose
+// description only contains "DISPENSA" is a waiver to send and resend but is not offered there, while
+// one of the three modality codes stays in it whatever its description says.
+TEST_F(DMDispensaTest, TheUnhomologatedListTakesTheModalityDescriptionWhole) {
+    conn->ExecSQL(QString::fromUtf8(
+        "INSERT INTO MODLIC (DB, PK_MODLIC, CODMOD, DESCMODLEI) VALUES (1, 7, 7, 'DISPENSA ELETRÔNICA')"));
+    conn->ExecSQL("UPDATE CADLIC SET CODMOD = 7, MODLIC = 'CV01' WHERE DB = 1 AND NUMLIC = 18");
+    conn->ExecSQL("UPDATE CADLIC SET CODMOD = 3 WHERE DB = 1 AND NUMLIC = 14");
+
+    dm->ListarRegistrosReenvio("03", "2021");
+    EXPECT_EQ(Numlics(dm->qryVisualizaReenvio), QStringList({"14", "18"}));
+
+    dm->ListarRegistrosNaoHomologados({"5001;03;2021;REC-14", "5002;03;2021;REC-18"});
+    EXPECT_EQ(Numlics(dm->qryVisualizaNaoHomologados), QStringList({"14"}));
+}
+
 TEST_F(DMDispensaTest, HomologationOtherwiseUploadsTheStoredPdfEvenWithACourtFileId) {
     dm->ListarRegistrosNaoHomologados({"5001;03;2021;REC-14"});
     Marcar(dm->qryVisualizaNaoHomologados, "HOMOLOGAR", {14});
