@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -96,6 +98,16 @@ bool TFrmErros::eventFilter(QObject *alvo, QEvent *evento) {
         }
     }
     return QDialog::eventFilter(alvo, evento);
+}
+
+void TFrmErros::showEvent(QShowEvent *evento) {
+    if (!evento->spontaneous())
+        if (const QScreen *tela = screen()) {
+            QRect r = frameGeometry();
+            r.moveCenter(tela->availableGeometry().center());
+            move(r.topLeft());
+        }
+    QDialog::showEvent(evento);
 }
 
 void TFrmErros::FormClose() {
