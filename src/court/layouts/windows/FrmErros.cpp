@@ -19,8 +19,10 @@ QPlainTextEdit *Memo(QWidget *pagina) {
     auto *m = new QPlainTextEdit(pagina);
     m->setReadOnly(true);
     m->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Up and down only: a long line wraps within the page.
     m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     auto *l = new QVBoxLayout(pagina);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(m);

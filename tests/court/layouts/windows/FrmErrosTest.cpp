@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QAbstractTextDocumentLayout>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
@@ -58,6 +60,28 @@ TEST(FrmErrosTest, OpensCentredOnTheScreenNotOverTheActiveWindow) {
     EXPECT_TRUE(sobreOutra) << "still owned by the active window";
     EXPECT_LE((centro - centroTela).manhattanLength(), 2)
         << centro.x() << "," << centro.y() << " vs " << centroTela.x() << "," << centroTela.y();
+}
+
+// Each page scrolls only up and down: a line longer than the page (a court reply in one line) wraps
+// instead of hiding its end behind a sideways scroll.
+TEST(FrmErrosTest, ALongLineWrapsWithinTheVerticallyScrolledPage) {
+    TFrmErros janela;
+    const QString longa = QStringLiteral("Erros: ") + QString(600, QLatin1Char('x'));
+    janela.mmoErros->setPlainText(longa);
+    janela.mmoDadosEnviados->setPlainText(longa);
+    janela.show();
+    int pagina = 0;
+    for (QPlainTextEdit *memo : {janela.mmoErros, janela.mmoDadosEnviados}) {
+        SCOPED_TRACE(memo->objectName().toStdString());
+        janela.pgcInformacoes->setCurrentIndex(pagina++);
+        QApplication::processEvents();
+        EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        EXPECT_EQ(memo->horizontalScrollBar()->maximum(), 0) << "nothing to scroll sideways";
+        EXPECT_FALSE(memo->horizontalScrollBar()->isVisible());
+        EXPECT_GT(memo->document()->documentLayout()->documentSize().height(), 1.0)
+            << "the one line takes several rows";
+        EXPECT_EQ(memo->toPlainText(), longa);
+    }
 }
 
 TEST(FrmErrosTest, CtrlASelectsTheWholeMemoAndClosingClearsBoth) {
