@@ -533,7 +533,8 @@ TEST_F(DMRecDespCOVIDTest, AFirstSendWithoutAnswerIsLookedForAtTheCourtBeforeASe
 // send from the try's row, stores it once and not a second row of the same court id.
 TEST_F(DMRecDespCOVIDTest, ASendLogRowIsKeptOnlyWithTheSettlingOfItsTry) {
     const auto linhas = [&](int idColare) {
-        return Valor("SELECT COUNT(*) FROM COLARE_DADOSENVIADOS WHERE IDCOLARE = :I", {{"I", idColare}}).toInt();
+        return Valor("SELECT COUNT(*) FROM COLARE_DADOSENVIADOS WHERE IDCOLARE = :I", {{"I", idColare}})
+            .toInt();
     };
     const auto incertos = [&] {
         return Valor("SELECT COUNT(*) FROM LOG_DB WHERE DB = 1 AND ACAO = 'ENVIO INCERTO'").toInt();
@@ -547,8 +548,9 @@ TEST_F(DMRecDespCOVIDTest, ASendLogRowIsKeptOnlyWithTheSettlingOfItsTry) {
     const auto posts = Pedidos("POST");
     ASSERT_EQ(posts.size(), 1u);
     ASSERT_EQ(erros.size(), 1u);
-    EXPECT_EQ(erros[0].Msg, QString::fromUtf8("Erro inesperado ao salvar o ID gerado pelo Colare do envio das "
-                                              "Receitas/Despesas de COVID-19."));
+    EXPECT_EQ(erros[0].Msg,
+              QString::fromUtf8("Erro inesperado ao salvar o ID gerado pelo Colare do envio das "
+                                "Receitas/Despesas de COVID-19."));
     EXPECT_EQ(linhas(940), 0) << "the send-log row went with the refused removal";
     EXPECT_EQ(incertos(), 1);
 
@@ -557,9 +559,10 @@ TEST_F(DMRecDespCOVIDTest, ASendLogRowIsKeptOnlyWithTheSettlingOfItsTry) {
     colare->Limpar();
     erros.clear();
     colare->Programar("GET", "/api/rest/colareService/1100205/enviosNaoHomologados",
-                      TRespostaColare::Json(200, R"([{"siglaPrestacaoDeContas":"CONTASGOVCOVID",)"
-                                                 R"("siglaLayout":"REC_DES_COVID","id":940,"mesReferencia":"12",)"
-                                                 R"("anoReferencia":"2021","recibo":"REC-940"}])"));
+                      TRespostaColare::Json(200,
+                                            R"([{"siglaPrestacaoDeContas":"CONTASGOVCOVID",)"
+                                            R"("siglaLayout":"REC_DES_COVID","id":940,"mesReferencia":"12",)"
+                                            R"("anoReferencia":"2021","recibo":"REC-940"}])"));
     colare->Programar("GET", "/recepcao/CONTASGOVCOVID/REC_DES_COVID/12/2021/940",
                       TRespostaColare::Json(200, posts[0].Corpo));
     dm->ListarRegistrosEnvio();

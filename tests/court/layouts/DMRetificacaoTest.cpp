@@ -176,21 +176,22 @@ TEST_F(DMRetificacaoTest, OnlyAProcurementsRequestShowsItsAdministrativeProcess)
     conn->ExecSQL("INSERT INTO DESPES (DB, PK_DESPES, PKEMP) VALUES (1, 9916, 916)");
     conn->ExecSQL(
         "INSERT INTO COLARE_RETIFICACOES (ID, DB, EMPRESA, ID_COLARE, MES_RETIF, ANO_RETIF, TIPO_RETIF, "
-        "ID_COLARE_RETIF, TABELA_QUVA, CHAVE_QUVA) VALUES (47, 1, 1, '5007', 3, 2021, 1, '8007', 'CONTRATOS', "
-        "'0015/21')");
+        "ID_COLARE_RETIF, TABELA_QUVA, CHAVE_QUVA) VALUES (47, 1, 1, '5007', 3, 2021, 1, '8007', "
+        "'CONTRATOS', '0015/21')");
     conn->ExecSQL(
         "INSERT INTO COLARE_RETIFICACOES (ID, DB, EMPRESA, ID_COLARE, MES_RETIF, ANO_RETIF, TIPO_RETIF, "
         "ID_COLARE_RETIF, TABELA_QUVA, CHAVE_QUVA) VALUES (48, 1, 1, '5008', 3, 2021, 1, '8008', 'DESPES', "
         "'916')");
-    rt->ListarRegistrosNaoHomologados({"8001;03;2021;R", "8002;04;2021;R", "8007;03;2021;R", "8008;03;2021;R"});
+    rt->ListarRegistrosNaoHomologados(
+        {"8001;03;2021;R", "8002;04;2021;R", "8007;03;2021;R", "8008;03;2021;R"});
     TClientDataSet &ds = rt->qryVisualizaNaoHomologados;
     ASSERT_EQ(ds.RecordCount(), 4);
     const struct {
         int id;
-        const char *coluna;    // the rectified record's own column, to show the join held
-        const char *processo;  // nullptr: no process
-    } casos[] = {{41, "NUMLIC", "14/2021"}, {42, nullptr, nullptr}, {47, "CONTRATO", nullptr},
-                 {48, "PKEMP", nullptr}};
+        const char *coluna;   // the rectified record's own column, to show the join held
+        const char *processo; // nullptr: no process
+    } casos[] = {
+        {41, "NUMLIC", "14/2021"}, {42, nullptr, nullptr}, {47, "CONTRATO", nullptr}, {48, "PKEMP", nullptr}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.id);
         ASSERT_TRUE(ds.Locate("ID", c.id));

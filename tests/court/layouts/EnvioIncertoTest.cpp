@@ -340,15 +340,19 @@ TEST_F(EnvioIncertoTest, ARectificationRequestIsStoredOnlyWithTheSettlingOfItsTr
     ASSERT_EQ(posts.size(), 1u);
     ASSERT_EQ(erros.size(), 1u);
     EXPECT_EQ(erros[0].Msg,
-              QString::fromUtf8("Erro inesperado ao salvar o ID gerado pelo Colare na Solicitação de Retificação."));
+              QString::fromUtf8(
+                  "Erro inesperado ao salvar o ID gerado pelo Colare na Solicitação de Retificação."));
     EXPECT_EQ(pedidos(), 0) << "the request went with the refused removal";
 
     conn->ExecDirect("DROP TRIGGER LOG_DB_LIQUIDAR_RECUSA");
     colare->Limpar();
     colare->Programar("GET", kLista,
-                      TRespostaColare::Json(200, R"([{"siglaPrestacaoDeContas":"LIC","siglaLayout":"RETIFICAHOMOLOG",)"
-                                                 R"("id":"7002","mesReferencia":"03","anoReferencia":"2021","recibo":"RR-2"}])"));
-    colare->Programar("GET", "/recepcao/LIC/RETIFICAHOMOLOG/03/2021/7002", TRespostaColare::Json(200, posts[0].Corpo));
+                      TRespostaColare::Json(
+                          200,
+                          R"([{"siglaPrestacaoDeContas":"LIC","siglaLayout":"RETIFICAHOMOLOG",)"
+                          R"("id":"7002","mesReferencia":"03","anoReferencia":"2021","recibo":"RR-2"}])"));
+    colare->Programar("GET", "/recepcao/LIC/RETIFICAHOMOLOG/03/2021/7002",
+                      TRespostaColare::Json(200, posts[0].Corpo));
     pedir();
     EXPECT_TRUE(erros.empty()) << (erros.empty() ? std::string() : erros[0].Detalhe.toStdString());
     EXPECT_TRUE(Pedidos("POST").empty());

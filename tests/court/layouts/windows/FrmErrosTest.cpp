@@ -2,12 +2,12 @@
 // in each memo and the button that closes it.
 #include "court/layouts/windows/FrmErros.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QPlainTextEdit>
-#include <QAbstractTextDocumentLayout>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
