@@ -4,6 +4,7 @@
 #include "court/client/transport/ColareTransmissor.h"
 #include "court/layouts/JsonColare.h"
 #include "foundation/core/Dialogs.h"
+#include "foundation/db/TransacaoEscopo.h"
 #include "model/ColareSessao.h"
 #include "model/Usuario.h"
 #include "platform/Ansi.h"
@@ -464,8 +465,12 @@ void TDMRecDespCOVID::TransmitirJSON() {
     }
     if (!id.trimmed().isEmpty() && FErros == 0) {
         try {
+            // The row and the settling of the try are one write: a row kept with its try still open
+            // would be stored a second time when the next send finds the court's send from the try.
+            TTransacaoEscopo transacao(*Conexao());
             SalvarEnvio(QString(), exercicio, id, recibo, QString(), QString());
             LiquidarEnvioIncerto(incerto); // settled: the send log holds the court's id
+            transacao.Commit();
         } catch (const std::exception &e) {
             AdicionarErro(QStringLiteral("E"), t.MsgSalvarId, t.DetalheSalvarId + kBr + Mensagem(e),
                           t.Solucao);

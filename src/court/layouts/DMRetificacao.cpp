@@ -155,8 +155,11 @@ QString TDMRetificacao::SqlVisualizaNaoHomologados(const QString &listaIds) cons
                "RET.ID_COLARE, RET.DT_ENVIO, RET.MES_RETIF, RET.ANO_RETIF, RET.TIPO_RETIF, RET.MOTIVO_RETIF, "
                "RET.ID_COLARE_RETIF, RET.DT_ENVIO_RETIF, RET.RECIBO_ENVIO_RETIF AS RECIBO, RET.EMPRESA, "
                "CAST(RET.EMPRESA || ' - ' || COALESCE(E.NOME, '') AS VARCHAR(94)) AS EMPRESANOME, "
-               "L.NUMLIC, L.PROCLIC, CAST(COALESCE(L.PROCESSO, '') || '/' || COALESCE(L.PROCESSO_ANO, '') AS "
-               "VARCHAR(25)) AS PROCESSOADMINISTRATIVO, C.CODIGO AS CONTRATO, "
+               // the process is the procurement's: a request of another table shows none
+               "L.NUMLIC, L.PROCLIC, CASE WHEN L.NUMLIC IS NOT NULL THEN "
+               "CAST(COALESCE(L.PROCESSO, '') || '/' || COALESCE(L.PROCESSO_ANO, '') AS VARCHAR(25)) END AS "
+               "PROCESSOADMINISTRATIVO, "
+               "C.CODIGO AS CONTRATO, "
                "COALESCE(C.CONTRATONUM, SUBSTRING(C.CODIGO FROM 1 FOR 4)) AS NUMERO_CONTRATO, "
                "C.DTASSI AS DATA_CONTRATO, D.PKEMP, D.NEMPG, D.DATAE AS DATA_EMPENHO, A.CONTRATO AS "
                "CONTRATO_ADT, "

@@ -5,6 +5,7 @@
 #include "court/layouts/DMRetificacao.h"
 #include "foundation/core/Dialogs.h"
 #include "foundation/db/SqlText.h"
+#include "foundation/db/TransacaoEscopo.h"
 #include "model/DMConexoes.h"
 #include "model/DMSessao.h"
 #include "platform/Ansi.h"
@@ -1278,12 +1279,16 @@ void TDMLayoutColare::TransmitirJSON_SolicitacaoRetificacao(const QString &Mes, 
         const QString chave = ChaveRegistro(q);
         const QString tabela = TabelaQUVA(q);
         try {
+            // The request and the settling of its try are one write: a request kept with its try still
+            // open would be stored a second time when the next run finds it at the court from the try.
+            TTransacaoEscopo transacao(*m_conexao);
             FDMRetificacao->SalvarRetificacao(
                 q.FieldByName(QStringLiteral("EMPRESA")).AsString(), getSiglaPrestacao(), getSiglaLayout(),
                 idEnvio, dataEnvio, Mes, Ano, TipoRetificacao, MotivoRetificacao, id, recibo, tabela, chave);
-            ++enviadas;
             if (incerto)
                 retif.ApagarEnvioIncerto(incerto); // settled: the request is stored with the court's id
+            transacao.Commit();
+            ++enviadas;
         } catch (const std::exception &e) {
             AdicionarErro(QStringLiteral("E"), t.MsgRetifSalvar,
                           DetalheRegistro(t.DetalheRetifSalvar, RotuloRetificacao(q), e), t.Solucao);

@@ -528,6 +528,51 @@ TEST_F(DMRecDespCOVIDTest, AFirstSendWithoutAnswerIsLookedForAtTheCourtBeforeASe
     EXPECT_EQ(dialogos->Last().Text, "Transmissão concluída com sucesso.");
 }
 
+// The send-log row of a first send and the removal of the try's "outcome unknown" row are one write:
+// when the removal is refused the row is not kept either, so the next send, which finds the court's
+// send from the try's row, stores it once and not a second row of the same court id.
+TEST_F(DMRecDespCOVIDTest, ASendLogRowIsKeptOnlyWithTheSettlingOfItsTry) {
+    const auto linhas = [&](int idColare) {
+        return Valor("SELECT COUNT(*) FROM COLARE_DADOSENVIADOS WHERE IDCOLARE = :I", {{"I", idColare}})
+            .toInt();
+    };
+    const auto incertos = [&] {
+        return Valor("SELECT COUNT(*) FROM LOG_DB WHERE DB = 1 AND ACAO = 'ENVIO INCERTO'").toInt();
+    };
+    conn->ExecDirect("CREATE EXCEPTION E_LIQUIDAR_RECUSADO 'remocao recusada'");
+    conn->ExecDirect("CREATE TRIGGER LOG_DB_LIQUIDAR_RECUSA FOR LOG_DB ACTIVE BEFORE DELETE POSITION 10 AS "
+                     "BEGIN IF (OLD.ACAO = 'ENVIO INCERTO') THEN EXCEPTION E_LIQUIDAR_RECUSADO; END");
+    colare->Programar("POST", "/recepcao/CONTASGOVCOVID/.*", TRespostaColare::Envio("940", "REC-940"));
+    dm->ListarRegistrosEnvio();
+    dm->TransmitirJSON();
+    const auto posts = Pedidos("POST");
+    ASSERT_EQ(posts.size(), 1u);
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Msg,
+              QString::fromUtf8("Erro inesperado ao salvar o ID gerado pelo Colare do envio das "
+                                "Receitas/Despesas de COVID-19."));
+    EXPECT_EQ(linhas(940), 0) << "the send-log row went with the refused removal";
+    EXPECT_EQ(incertos(), 1);
+
+    // Next time the court holds it as send 940 of December 2021: taken once, not posted again.
+    conn->ExecDirect("DROP TRIGGER LOG_DB_LIQUIDAR_RECUSA");
+    colare->Limpar();
+    erros.clear();
+    colare->Programar("GET", "/api/rest/colareService/1100205/enviosNaoHomologados",
+                      TRespostaColare::Json(200,
+                                            R"([{"siglaPrestacaoDeContas":"CONTASGOVCOVID",)"
+                                            R"("siglaLayout":"REC_DES_COVID","id":940,"mesReferencia":"12",)"
+                                            R"("anoReferencia":"2021","recibo":"REC-940"}])"));
+    colare->Programar("GET", "/recepcao/CONTASGOVCOVID/REC_DES_COVID/12/2021/940",
+                      TRespostaColare::Json(200, posts[0].Corpo));
+    dm->ListarRegistrosEnvio();
+    dm->TransmitirJSON();
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? std::string() : erros[0].Detalhe.toStdString());
+    EXPECT_TRUE(Pedidos("POST").empty());
+    EXPECT_EQ(linhas(940), 1);
+    EXPECT_EQ(incertos(), 0);
+}
+
 TEST_F(DMRecDespCOVIDTest, AResendBeforeTheTotalsAreLoadedIsRefused) {
     dm->ListarRegistrosReenvio();
     MarcarEnvios(dm->qryVisualizaReenvio, "ENVIAR", {50});

@@ -169,6 +169,42 @@ TEST_F(DMRetificacaoTest, TheListKeepsToItsDatabaseAndToTheTableEachRequestNames
     EXPECT_TRUE(ds.FieldByName("CONTRATO").IsNull()) << "a procurement's request shows no contract";
 }
 
+// The procurement's administrative process ("number/year") is a column of the procurement: a request
+// for a contract, a commitment or a purchase order shows none, not a lone "/".
+TEST_F(DMRetificacaoTest, OnlyAProcurementsRequestShowsItsAdministrativeProcess) {
+    conn->ExecSQL("INSERT INTO CONTRATOS (DB, PK_CONTRATOS, CODIGO) VALUES (1, 9915, '0015/21')");
+    conn->ExecSQL("INSERT INTO DESPES (DB, PK_DESPES, PKEMP) VALUES (1, 9916, 916)");
+    conn->ExecSQL(
+        "INSERT INTO COLARE_RETIFICACOES (ID, DB, EMPRESA, ID_COLARE, MES_RETIF, ANO_RETIF, TIPO_RETIF, "
+        "ID_COLARE_RETIF, TABELA_QUVA, CHAVE_QUVA) VALUES (47, 1, 1, '5007', 3, 2021, 1, '8007', "
+        "'CONTRATOS', '0015/21')");
+    conn->ExecSQL(
+        "INSERT INTO COLARE_RETIFICACOES (ID, DB, EMPRESA, ID_COLARE, MES_RETIF, ANO_RETIF, TIPO_RETIF, "
+        "ID_COLARE_RETIF, TABELA_QUVA, CHAVE_QUVA) VALUES (48, 1, 1, '5008', 3, 2021, 1, '8008', 'DESPES', "
+        "'916')");
+    rt->ListarRegistrosNaoHomologados(
+        {"8001;03;2021;R", "8002;04;2021;R", "8007;03;2021;R", "8008;03;2021;R"});
+    TClientDataSet &ds = rt->qryVisualizaNaoHomologados;
+    ASSERT_EQ(ds.RecordCount(), 4);
+    const struct {
+        int id;
+        const char *coluna;   // the rectified record's own column, to show the join held
+        const char *processo; // nullptr: no process
+    } casos[] = {
+        {41, "NUMLIC", "14/2021"}, {42, nullptr, nullptr}, {47, "CONTRATO", nullptr}, {48, "PKEMP", nullptr}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.id);
+        ASSERT_TRUE(ds.Locate("ID", c.id));
+        if (c.coluna)
+            EXPECT_FALSE(ds.FieldByName(c.coluna).IsNull());
+        if (c.processo)
+            EXPECT_EQ(ds.FieldByName("PROCESSOADMINISTRATIVO").AsString(), c.processo);
+        else
+            EXPECT_TRUE(ds.FieldByName("PROCESSOADMINISTRATIVO").IsNull())
+                << ds.FieldByName("PROCESSOADMINISTRATIVO").AsString().toStdString();
+    }
+}
+
 TEST_F(DMRetificacaoTest, AnAmendmentIsFoundByItsIsoKeyAndByTheOlderDayFirstKey) {
     conn->ExecSQL("INSERT INTO CONTRATOSADITAMENTO (DB, PK_CONTRATOSADITAMENTO, CONTRATO, TERMO, DTLAN) "
                   "VALUES (1, 901, '0007/21', '01', '2021-03-05')");

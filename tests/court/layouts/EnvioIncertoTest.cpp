@@ -318,4 +318,46 @@ TEST_F(EnvioIncertoTest, ARectificationRequestWithoutAnswerIsLookedForAtTheCourt
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM LOG_DB WHERE ACAO = 'ENVIO INCERTO'").toInt(), 0);
 }
 
+// A stored request and the removal of its try's "outcome unknown" row are one write: when the removal
+// is refused the request is not kept either, so the next run, which finds the court's request from the
+// try's row, stores it once and not as a second request of the same court id.
+TEST_F(EnvioIncertoTest, ARectificationRequestIsStoredOnlyWithTheSettlingOfItsTry) {
+    auto pedir = [&] {
+        erros.clear();
+        dm->ListarRegistrosReenvio("03", "2021");
+        Marcar(dm->qryVisualizaReenvio, "ENVIAR", {14});
+        dm->TransmitirJSON_SolicitacaoRetificacao("03", "2021", "2", "motivo");
+    };
+    const auto pedidos = [&] {
+        return Valor("SELECT COUNT(*) FROM COLARE_RETIFICACOES WHERE ID_COLARE_RETIF = '7002'").toInt();
+    };
+    conn->ExecDirect("CREATE EXCEPTION E_LIQUIDAR_RECUSADO 'remocao recusada'");
+    conn->ExecDirect("CREATE TRIGGER LOG_DB_LIQUIDAR_RECUSA FOR LOG_DB ACTIVE BEFORE DELETE POSITION 10 AS "
+                     "BEGIN IF (OLD.ACAO = 'ENVIO INCERTO') THEN EXCEPTION E_LIQUIDAR_RECUSADO; END");
+    colare->Programar("POST", "/recepcao/LIC/RETIFICAHOMOLOG/.*", TRespostaColare::Envio("7002", "RR-2"));
+    pedir();
+    const auto posts = Pedidos("POST");
+    ASSERT_EQ(posts.size(), 1u);
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Msg,
+              QString::fromUtf8(
+                  "Erro inesperado ao salvar o ID gerado pelo Colare na Solicitação de Retificação."));
+    EXPECT_EQ(pedidos(), 0) << "the request went with the refused removal";
+
+    conn->ExecDirect("DROP TRIGGER LOG_DB_LIQUIDAR_RECUSA");
+    colare->Limpar();
+    colare->Programar("GET", kLista,
+                      TRespostaColare::Json(
+                          200,
+                          R"([{"siglaPrestacaoDeContas":"LIC","siglaLayout":"RETIFICAHOMOLOG",)"
+                          R"("id":"7002","mesReferencia":"03","anoReferencia":"2021","recibo":"RR-2"}])"));
+    colare->Programar("GET", "/recepcao/LIC/RETIFICAHOMOLOG/03/2021/7002",
+                      TRespostaColare::Json(200, posts[0].Corpo));
+    pedir();
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? std::string() : erros[0].Detalhe.toStdString());
+    EXPECT_TRUE(Pedidos("POST").empty());
+    EXPECT_EQ(pedidos(), 1);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM LOG_DB WHERE ACAO = 'ENVIO INCERTO'").toInt(), 0);
+}
+
 } // namespace

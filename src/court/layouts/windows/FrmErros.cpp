@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -17,8 +19,10 @@ QPlainTextEdit *Memo(QWidget *pagina) {
     auto *m = new QPlainTextEdit(pagina);
     m->setReadOnly(true);
     m->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Up and down only: a long line wraps within the page.
     m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     auto *l = new QVBoxLayout(pagina);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(m);
@@ -96,6 +100,16 @@ bool TFrmErros::eventFilter(QObject *alvo, QEvent *evento) {
         }
     }
     return QDialog::eventFilter(alvo, evento);
+}
+
+void TFrmErros::showEvent(QShowEvent *evento) {
+    if (!evento->spontaneous())
+        if (const QScreen *tela = screen()) {
+            QRect r = frameGeometry();
+            r.moveCenter(tela->availableGeometry().center());
+            move(r.topLeft());
+        }
+    QDialog::showEvent(evento);
 }
 
 void TFrmErros::FormClose() {

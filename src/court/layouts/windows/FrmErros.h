@@ -27,6 +27,8 @@ public:
 protected:
     bool eventFilter(QObject *alvo, QEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
+    // Opens in the middle of its screen, not over the window it belongs to.
+    void showEvent(QShowEvent *evento) override;
     void done(int resultado) override;
 
 private:

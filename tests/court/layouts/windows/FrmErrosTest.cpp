@@ -1,10 +1,13 @@
-// The court error window offscreen: both pages, the body indented by 4, Ctrl+A in each memo and the
-// button that closes it.
+// The court error window offscreen: both pages, the body indented by 4, its place on the screen, Ctrl+A
+// in each memo and the button that closes it.
 #include "court/layouts/windows/FrmErros.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -33,6 +36,52 @@ TEST(FrmErrosTest, ShowsTheErrorsAndTheBodyIndentedByFour) {
     EXPECT_EQ(paginas, QStringList({"Erros", "Dados enviados"}));
     EXPECT_EQ(erros, "Erros: \nfalhou");
     EXPECT_EQ(dados, "{\n    \"a\": 1,\n    \"b\": {\n        \"c\": \"x\"\n    }\n}");
+}
+
+// The window opens in the middle of the screen, wherever the window that was active when the court
+// answered stands.
+TEST(FrmErrosTest, OpensCentredOnTheScreenNotOverTheActiveWindow) {
+    QWidget principal;
+    principal.setGeometry(10, 20, 200, 120);
+    principal.show();
+    principal.activateWindow();
+    QApplication::setActiveWindow(&principal);
+    QPoint centro, centroTela;
+    bool sobreOutra = false;
+    QTimer::singleShot(0, [&] {
+        auto *janela = qobject_cast<TFrmErros *>(QApplication::activeModalWidget());
+        ASSERT_NE(janela, nullptr);
+        sobreOutra = janela->parentWidget() == &principal;
+        centro = janela->frameGeometry().center();
+        centroTela = janela->screen()->availableGeometry().center();
+        janela->close();
+    });
+    TJanelaErrosQt().Mostrar({"Erros: ", "falhou"}, QString());
+    EXPECT_TRUE(sobreOutra) << "still owned by the active window";
+    EXPECT_LE((centro - centroTela).manhattanLength(), 2)
+        << centro.x() << "," << centro.y() << " vs " << centroTela.x() << "," << centroTela.y();
+}
+
+// Each page scrolls only up and down: a line longer than the page (a court reply in one line) wraps
+// instead of hiding its end behind a sideways scroll.
+TEST(FrmErrosTest, ALongLineWrapsWithinTheVerticallyScrolledPage) {
+    TFrmErros janela;
+    const QString longa = QStringLiteral("Erros: ") + QString(600, QLatin1Char('x'));
+    janela.mmoErros->setPlainText(longa);
+    janela.mmoDadosEnviados->setPlainText(longa);
+    janela.show();
+    int pagina = 0;
+    for (QPlainTextEdit *memo : {janela.mmoErros, janela.mmoDadosEnviados}) {
+        SCOPED_TRACE(memo->objectName().toStdString());
+        janela.pgcInformacoes->setCurrentIndex(pagina++);
+        QApplication::processEvents();
+        EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        EXPECT_EQ(memo->horizontalScrollBar()->maximum(), 0) << "nothing to scroll sideways";
+        EXPECT_FALSE(memo->horizontalScrollBar()->isVisible());
+        EXPECT_GT(memo->document()->documentLayout()->documentSize().height(), 1.0)
+            << "the one line takes several rows";
+        EXPECT_EQ(memo->toPlainText(), longa);
+    }
 }
 
 TEST(FrmErrosTest, CtrlASelectsTheWholeMemoAndClosingClearsBoth) {
