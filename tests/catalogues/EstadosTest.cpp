@@ -722,8 +722,6 @@ TEST_F(EstadosTest, ABlockWithAHandlerOfItsOwnShowsItsMessageAndUndoesItsWork) {
     EXPECT_EQ(Contar("FONTE_STN"), 237);
 }
 
-} // namespace
-
 TEST_F(EstadosTest, NameGuardsByPatternCompareTheLettersAsStored) {
     // PI 2021 holds its source groups back while 118 and 129 both name "VAAT"; SP 2021 holds its
     // groups back while 260.701 names "VAAF" and 800.000 "PARL.IND". The letters count as stored:
@@ -805,8 +803,6 @@ TEST_F(EstadosTest, WholeTextGuardsOfMtAndMsLeaveBlanksAtTheEndAside) {
     }
 }
 
-namespace {
-
 // A code a list of the state writes, or must not write, in one exercise.
 struct TCodigoDoAno {
     const char *UF;
@@ -821,8 +817,6 @@ QString SqlPresente(const QString &tabela) {
         return QStringLiteral("SELECT COUNT(*) FROM FONRO WHERE FONRO = CAST(:C AS BIGINT) AND DB = :DB");
     return QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %1 = :C AND DB = :DB").arg(tabela);
 }
-
-} // namespace
 
 TEST_F(EstadosTest, CodesOfLaterExercisesAreWrittenOnlyFromTheirExercise) {
     const TCodigoDoAno casos[] = {
@@ -928,8 +922,6 @@ TEST_F(EstadosTest, CodesOfLaterExercisesAreWrittenOnlyFromTheirExercise) {
     }
 }
 
-namespace {
-
 // A database seeded for one exercise and then for the next: which tables the second run leaves as
 // they were (keys, codes and texts), and codes that must be there after it.
 struct TCasoPassagem {
@@ -956,8 +948,6 @@ QString SqlRetrato(const QString &tabela) {
     return QStringLiteral("SELECT LIST(R, ';') FROM (SELECT %1 AS R FROM %2 WHERE DB = 1 ORDER BY PK_%2)")
         .arg(colunas.arg(tabela), tabela);
 }
-
-} // namespace
 
 TEST_F(EstadosTest, ADatabaseSeededForTheExerciseBeforeGetsOnlyWhatItsGuardsLetThrough) {
     const TCasoPassagem casos[] = {
@@ -1031,8 +1021,6 @@ TEST_F(EstadosTest, AmWithItsSourceMarkerButNotItsComplementMarkerGetsOnlyTheCom
     EXPECT_EQ(Contar("FONCODIGO", 2), 1);
 }
 
-namespace {
-
 // A row whose text was changed after a first run: a guard whose sentinel that run wrote holds it
 // back; a step without guard, or whose sentinel its list never writes, writes it again.
 struct TCasoReescrita {
@@ -1056,8 +1044,6 @@ QString CondicaoCodigo(const QString &tabela) {
     return tabela == QLatin1String("FONRO") ? QStringLiteral("FONRO = CAST(:C AS BIGINT)")
                                             : QStringLiteral("%1 = :C").arg(tabela);
 }
-
-} // namespace
 
 TEST_F(EstadosTest, StepsWhoseSentinelTheirListDoesNotWriteRunAtEveryCall) {
     const TCasoReescrita casos[] = {
@@ -1311,3 +1297,5 @@ TEST_F(EstadosTest, EachBlocksFailureIsShownWithItsOwnMessage) {
         ++db;
     }
 }
+
+} // namespace

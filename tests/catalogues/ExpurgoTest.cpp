@@ -386,8 +386,6 @@ TEST_F(RealinhamentoTest, AFailingStatementOfTheRealignmentUndoesTheWholeBlock) 
         << m_dialogos->Last().Text.toStdString();
 }
 
-} // namespace
-
 TEST_F(ExpurgoTest, AMarkerPresentLeavesTheDatabaseAsItWasUnusedRowsIncluded) {
     // the marker row (table, code) that holds the block back; an unused indicator "8" and group "77"
     // that the block would otherwise delete
@@ -511,3 +509,5 @@ TEST_F(ExpurgoTest, PiBefore2018WritesNothingWhereItsGuardOrItsExerciseSaysSo) {
     }
     EXPECT_EQ(m_dialogos->Count(), 0);
 }
+
+} // namespace

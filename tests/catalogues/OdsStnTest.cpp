@@ -172,9 +172,10 @@ TEST_F(StnTest, TheEditionIsWrittenOnlyWhenItsMarkerOrAShortCodeSaysSo) {
         const QVariantMap p{{"C", c.consultado}, {"DB", db}};
         EXPECT_EQ(Valor("SELECT COUNT(*) FROM FONTE_STN WHERE FONTE_STN = :C AND DB = :DB", p).toInt(),
                   c.nome ? 1 : 0);
-        if (c.nome)
+        if (c.nome) {
             EXPECT_EQ(Texto("SELECT NOME FROM FONTE_STN WHERE FONTE_STN = :C AND DB = :DB", p),
                       QString::fromUtf8(c.nome));
+        }
         ++db;
     }
 }

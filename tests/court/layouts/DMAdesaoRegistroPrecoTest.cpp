@@ -356,11 +356,13 @@ TEST_F(DMAdesaoRegistroPrecoTest, TheManagingBodysModalityAndCriterionFollowThei
         ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 200));
         const TJson o = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}))["orgaoGerenciadorDaAdesao"];
         EXPECT_EQ(o.contains("codModalidadeLicitacao"), c.CodModalidade.has_value()) << c.Modalidade;
-        if (c.CodModalidade)
+        if (c.CodModalidade) {
             EXPECT_EQ(o["codModalidadeLicitacao"], *c.CodModalidade) << c.Modalidade;
+        }
         EXPECT_EQ(o.contains("codTipoLicitacaoCriterioJulgamento"), c.CodCriterio.has_value()) << c.Criterio;
-        if (c.CodCriterio)
+        if (c.CodCriterio) {
             EXPECT_EQ(o["codTipoLicitacaoCriterioJulgamento"], *c.CodCriterio) << c.Criterio;
+        }
     }
     EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Msg.toStdString());
 }
@@ -444,8 +446,6 @@ TEST_F(DMAdesaoRegistroPrecoTest, ADocumentWithoutItsFileGoesBlankAndAGoneProces
     EXPECT_EQ(dialogos->Last().Text, "Transmissão concluída com sucesso.");
 }
 
-} // namespace
-
 // The kind of an opinion is a letter kept in a text column that takes any text. A longer text is none
 // of the letters: the opinion goes without its kind, and the adhesion's body is built as for any other.
 TEST_F(DMAdesaoRegistroPrecoTest, AnOpinionWhoseKindIsALongTextGoesWithoutItsKind) {
@@ -461,8 +461,6 @@ TEST_F(DMAdesaoRegistroPrecoTest, AnOpinionWhoseKindIsALongTextGoesWithoutItsKin
     EXPECT_EQ(j["parecer"][0]["dataParecer"], "2021-01-18");
     EXPECT_EQ(j["parecer"][0]["numeroRegistroOrgaoDeClasse"], "OAB-GO 1234");
 }
-
-namespace {
 
 // The adhered items are classified final rows ("C", in any case): a final row turned down is no
 // adhered item.

@@ -166,8 +166,9 @@ TEST_F(DMContratoAditivoTest, TheSuppliersPlaceIsReadAsANumberForTheChangedItems
                           .arg(QLatin1String(c.Lugar)));
         const TJson itens = Corpo("0016/21", "00001/21", 2021)["contratado"]["itemAditivado"];
         ASSERT_EQ(itens.size(), c.Itens) << c.Lugar;
-        if (c.Itens == 2)
+        if (c.Itens == 2) {
             EXPECT_EQ(itens[0], TJson::parse(item1)) << c.Lugar;
+        }
         EXPECT_EQ(itens[c.Itens - 1]["numeroItem"], 2) << c.Lugar;
     }
 }
@@ -496,8 +497,9 @@ TEST_F(DMContratoAditivoTest, APartnerOfAnotherKindHasNoDocumentKind) {
         const TJson socios = Corpo("0016/21", "00001/21", 2021)["contratado"]["quadroSocietario"];
         ASSERT_EQ(socios.size(), 1u) << codtip;
         EXPECT_EQ(socios[0].contains("codTipoDocumento"), tipo.has_value()) << codtip;
-        if (tipo)
+        if (tipo) {
             EXPECT_EQ(socios[0]["codTipoDocumento"], *tipo) << codtip;
+        }
         EXPECT_EQ(socios[0]["numeroDocumento"], "111.222.333-44") << codtip;
         EXPECT_EQ(socios[0]["codTipoParticipacao"], 2) << codtip;
     }
@@ -999,8 +1001,6 @@ TEST_F(DMContratoAditivoTest, TheAmendmentsAnnulmentsAreItsNegativeCommitmentsOf
     EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
 }
 
-} // namespace
-
 // The additional term of an extension is the count of whole days between its opening and its
 // closing: across February of a leap year, of a common year and across the turn of the year; a
 // closing entered before the opening counts the same days between them, never a negative term.
@@ -1026,3 +1026,5 @@ TEST_F(DMContratoAditivoTest, TheAdditionalTermCountsTheWholeDaysBetweenOpeningA
     }
     EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
 }
+
+} // namespace

@@ -606,8 +606,6 @@ TEST_F(DMContratoInicialPedidoTest, AForeignSupplierIsNamedByItsForeignNameBefor
     EXPECT_EQ(Corpo("13")["contratado"]["nomeFornecedorEstrangeiro"], "Foreign Supplies Limited");
 }
 
-} // namespace
-
 // An order's number is stored as text. One that holds letters is no number for the list's NEMPG, and
 // the lists still open: the entity's other contracts and orders stay ready to send.
 TEST_F(DMContratoInicialPedidoTest, AnOrderNumberWithLettersKeepsEveryListOpen) {
@@ -680,3 +678,5 @@ TEST_F(DMContratoInicialPedidoTest, OtherDocumentsWithTheirRtfTextLeaveTheOrders
     ASSERT_EQ(puts.size(), 1u);
     EXPECT_EQ(puts[0].Partes[0].content, "%PDF-homolog-ped");
 }
+
+} // namespace

@@ -691,8 +691,9 @@ TEST_F(DMContratoInicialTest, AnItemMatchesTheBidsPriceByItsQuantityAndUnitValue
         const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2021, {}, {}));
         EXPECT_EQ(j["contratado"]["precoContratado"], TJson::parse(c.Precos)) << c.Sql;
         ASSERT_EQ(erros.size(), c.SemItem ? 1u : 0u) << c.Sql;
-        if (c.SemItem)
+        if (c.SemItem) {
             EXPECT_EQ(erros[0].Msg, "Item do contrato sem o item da licitação.") << c.Sql;
+        }
     }
 }
 
@@ -803,15 +804,17 @@ TEST_F(DMContratoInicialTest, TheOtherNaturesDescriptionGoesWhereItsExerciseSend
         const std::string caso = std::to_string(c.Natureza) + " " + std::to_string(c.Detalhada) + " " +
                                  std::to_string(c.Ano);
         EXPECT_EQ(j.contains("descricaoNaturezaObjetoOutros"), c.NaRaiz) << caso;
-        if (c.NaRaiz)
+        if (c.NaRaiz) {
             EXPECT_EQ(j["descricaoNaturezaObjetoOutros"], "Papelaria em geral") << caso;
+        }
         EXPECT_EQ(j.contains("naturezaDoObjetoDetalhada"), c.Ano >= 2020) << caso;
         if (c.Ano >= 2020) {
             const TJson &d = j["naturezaDoObjetoDetalhada"].at(0);
             EXPECT_EQ(d["codNaturezaObjetoDetalhada"], c.Detalhada) << caso;
             EXPECT_EQ(d.contains("descricaoNaturezaObjetoOutros"), c.NoDetalhe) << caso;
-            if (c.NoDetalhe)
+            if (c.NoDetalhe) {
                 EXPECT_EQ(d["descricaoNaturezaObjetoOutros"], "Papelaria em geral") << caso;
+            }
         }
     }
 }

@@ -555,8 +555,6 @@ TEST_F(DMContratoRescisaoTest, APublicationOfAnotherDatabaseUnderTheTermsKeyIsNo
     EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
 }
 
-} // namespace
-
 // The balance executed runs from 1 January of the termination's year to the termination day, both
 // days included: the liquidations of 1 January and of the termination day count, those of the last
 // day of the year before and of the next day do not; the cents are kept.
@@ -575,3 +573,4 @@ TEST_F(DMContratoRescisaoTest, TheBalanceExecutedTakesBothEndsOfTheTerminationsY
     EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
 }
 
+} // namespace

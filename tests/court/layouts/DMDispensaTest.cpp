@@ -816,8 +816,6 @@ TEST_F(DMDispensaTest, HomologationWithoutAnAttachedPdfIsAnErrorRow) {
     EXPECT_TRUE(dm->qryVisualizaNaoHomologados.IsEmpty());
 }
 
-} // namespace
-
 // The start of a waiver is a timestamp: one entered late on the last day of a month (29 February of
 // a leap year) belongs to that month's list and sends that day as its date; one at midnight of the
 // next day belongs to the next month.
@@ -900,15 +898,14 @@ TEST_F(DMDispensaTest, AnOpinionWhoseKindIsALongTextGoesWithoutItsKind) {
             ASSERT_EQ(j["parecer"].size(), 1u);
             const TJson &p = j["parecer"][0];
             EXPECT_EQ(p.contains("codTipoParecer"), c.tipo.has_value());
-            if (c.tipo)
+            if (c.tipo) {
                 EXPECT_EQ(p["codTipoParecer"], *c.tipo);
+            }
             EXPECT_EQ(p["dataParecer"], "2019-05-08");
             EXPECT_EQ(p["numeroRegistroOrgaoDeClasse"], "OAB-GO 1234");
         }
     }
 }
-
-namespace {
 
 // A procurement is a waiver or non-requirement by any of its three modality codes even when its
 // modality row names another kind; the non-requirement's description alone counts as well.

@@ -387,8 +387,9 @@ TEST_F(DMLicitacaoFase2Test, ABiddersCompanyKindRegistrationAndUnitFollowTheirRu
         EXPECT_EQ(l["empresaDeCapitalAbertoCVM"], c.Cvm_) << caso;
         EXPECT_EQ(l["licitanteMEEPP"], c.MeEpp) << caso;
         EXPECT_EQ(l.contains("codIbgeInscricaoEstadual"), c.Ibge != nullptr) << caso;
-        if (c.Ibge)
+        if (c.Ibge) {
             EXPECT_EQ(l["codIbgeInscricaoEstadual"], c.Ibge) << caso;
+        }
     }
 }
 

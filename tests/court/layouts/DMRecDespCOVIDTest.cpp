@@ -414,7 +414,6 @@ TEST_F(DMRecDespCOVIDTest, AResendWhoseSendLogRowIsGoneAppendsANewRow) {
               "2|corrigido|12|2021|REC-915|ENVIO_RECEITAS_DESPESAS_COVID19");
 }
 
-
 // The send log keeps the court's id as a whole number of its column: an id that is not one (a text,
 // or a number beyond the column's range) is neither stored as 0 nor wrapped into another number, which
 // a resend would then address, but is the error of the send-log write, after a first send as after a
@@ -658,8 +657,6 @@ TEST_F(DMRecDespCOVIDTest, AnUploadedHomologationGoesToTheSendLogsPeriodASignedO
     }
 }
 
-} // namespace
-
 // Each total takes its own date's year: a pandemic commitment of 31 December of the year before,
 // liquidated and paid in the exercise, counts in the liquidated and paid totals but not in the
 // committed one; a payment of 31 December of the exercise counts; a liquidation of 2 January of the
@@ -856,3 +853,5 @@ INSERT INTO COLARE_DADOSENVIADOS (DB, ID, CODAMBIENTEENVIO, ORIGEM, IDORIGEM, ME
     dm->ListarRegistrosReenvio();
     EXPECT_EQ(Linhas(dm->qryVisualizaReenvio, {"ID", "ENVIAR"}), QStringList({"50|N", "51|N", "57|N"}));
 }
+
+} // namespace

@@ -195,8 +195,9 @@ TEST_F(DMRetificacaoTest, OnlyAProcurementsRequestShowsItsAdministrativeProcess)
     for (const auto &c : casos) {
         SCOPED_TRACE(c.id);
         ASSERT_TRUE(ds.Locate("ID", c.id));
-        if (c.coluna)
+        if (c.coluna) {
             EXPECT_FALSE(ds.FieldByName(c.coluna).IsNull());
+        }
         if (c.processo)
             EXPECT_EQ(ds.FieldByName("PROCESSOADMINISTRATIVO").AsString(), c.processo);
         else

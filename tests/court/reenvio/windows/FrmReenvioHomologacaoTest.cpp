@@ -944,8 +944,9 @@ TEST_F(FrmReenvioTest, TheContractEditFiltersTheTerminationTabOnContractLikeTheA
             const QStringList partes = ds->Filter().split(" AND ");
             ASSERT_GE(partes.size(), c.termo ? 3 : 2) << ds->Filter().toStdString();
             EXPECT_EQ(partes[1].toStdString(), c.contrato);
-            if (c.termo)
+            if (c.termo) {
                 EXPECT_EQ(partes[2].toStdString(), c.termoEsperado);
+            }
         }
 }
 
