@@ -419,7 +419,7 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
 
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next()) {
-            if (q->FieldByName("VLARRECADADOMES").AsFloat() == 0)
+            if (q->FieldByName("VLARRECADADOMES").AsCurrency().IsZero())
                 continue;
             TRegistroFixo(g)
                 .Anexa(InicioLinha(g, q))
