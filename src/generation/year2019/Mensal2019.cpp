@@ -10,7 +10,6 @@
 //   none (2020 falls back on the record's own rows);
 // - ANL takes the annulment's own contract whatever its legal basis, and EOC the commitments of any
 //   registered contract (2020: not those whose legal basis is missing or reads "not applicable");
-// - LQD writes the source of its "11" as stored, as ALQ does (2020: in the court form);
 // - LQD and ALQ give a fiscal document of type "09" the type "4" of any other (2020: "5"); ALQ dates
 //   the payroll document of a carried-over commitment's annulment on the annulment (2020: on the
 //   annulled settlement) and types that annulment "2" only when both years are known and differ.

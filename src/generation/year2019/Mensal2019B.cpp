@@ -13,12 +13,8 @@
 //   in the order of the commitment numbers (2020: by order, the details by their classification), and
 //   the order's description as stored, as 2020 writes it, and the person responsible for payments by
 //   the flag RESP_PAG 'S' in any letter case (2020 as stored);
-// - AOP types a carried-over annulment "2" or "8" as a budgetary one (2020: "3"), takes the annulled
-//   payment's documents whichever account paid them, writes no document or source record for the
-//   annulment of a payment by withholdings (2020: one for an installment that withholdings settled in
-//   full), and an annulled retention takes the element CATEC_ANT2, else the commitment's classification,
-//   and the unit of its allocation (2020: CATEC_ANT2, CATEC_ANT, CATEC and the unit the commitment had in
-//   its exercise).
+// - AOP gives an annulled document's sources ("13") every apportionment of the annulling installment
+//   (2020: the negative ones alone, as the document "12" does).
 // - OPS and AOP report an extra-budget payment or annulment also when its sheet's extra-budget account is
 //   not registered, under an empty unit (2020: not at all).
 // - REC and ARE take only the "95" deductions by their court code, the other "9" ones by their origin
