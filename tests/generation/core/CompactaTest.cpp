@@ -282,8 +282,9 @@ TEST(CompactaMotivo, TheReasonAPackingFailsIsToldInPortuguese) {
                                               QFileDevice::ExeOther);
         Grava(pasta + "x.txt", QByteArray(20000, 'x'));
         const QString zip = pasta + (c.caso == Caso::PastaComONome ? "b.zip" : "a.zip");
-        if (c.caso == Caso::PastaComONome)
+        if (c.caso == Caso::PastaComONome) {
             ASSERT_TRUE(QDir(pasta).mkdir("b.zip"));
+        }
         ASSERT_TRUE(CompactaArquivos({pasta + "x.txt"}, pasta + "a.zip", false));
         const QByteArray antes = LeArquivo(pasta + "a.zip");
         QString erro;

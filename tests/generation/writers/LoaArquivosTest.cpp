@@ -951,8 +951,9 @@ TEST_F(LoaArquivosTest, ASourceStoredAsNoNumberLeavesTheBudgetFilesWritten) {
             if (l.startsWith(registro))
                 linhas << l.mid(registro.size(), 18);
         ASSERT_EQ(linhas.size(), 1) << linhas.join(u',').toStdString();
-        if (c.fonte)
+        if (c.fonte) {
             EXPECT_EQ(linhas[0].left(3), QLatin1String(c.fonte));
+        }
         EXPECT_EQ(linhas[0].mid(3), QLatin1String(c.valorRegistro));
         Exec(QStringLiteral("UPDATE %1 SET %2 = '%3' WHERE %4")
                  .arg(QLatin1String(c.tabela), QLatin1String(c.coluna), antes, QLatin1String(c.chave)));

@@ -213,8 +213,9 @@ TEST_F(Execucao2019Test, TheArchiveIsNamedAfterTheEntitiesAndTheMonthTheWritersR
         // the list as the queries read it: the same codes, in the same order (blanks are nothing to SQL)
         for (const QString &e : entidades)
             EXPECT_EQ(QString(e).remove(u' '), QLatin1String(c.ug));
-        if (c.mesDosEscritores)
+        if (c.mesDosEscritores) {
             EXPECT_EQ(meses.filter(QRegularExpression(QStringLiteral("^03$"))).size(), meses.size());
+        }
         // the parts of the progress bar: 18 files of a balance, 40 of a month, the one of a payroll
         const int partes = QString::fromUtf8(c.tipo) == u"BALANÇO" ? 18 : QString::fromUtf8(c.tipo) == u"MENSAL" ? 40 : 1;
         EXPECT_EQ(entidades.size(), partes);

@@ -1130,8 +1130,9 @@ TEST_F(Arquivos2022Test, CvcSpellsTheMileageOfItsOverflowRowsKilometragem) {
                            "km\"|" + solucao("Final")}));
     TClientDataSet *log = g->GetDataSourceLog();
     for (log->First(); !log->Eof(); log->Next())
-        if (log->FieldByName("erro").AsString().startsWith(QLatin1String("L.CVC")))
+        if (log->FieldByName("erro").AsString().startsWith(QLatin1String("L.CVC"))) {
             EXPECT_EQ(log->FieldByName("descricao").AsString(), "Estouro de Kilometragem");
+        }
 }
 
 // ---------------------------------------------------------------- DFR

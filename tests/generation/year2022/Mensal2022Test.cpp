@@ -2210,8 +2210,9 @@ TEST_F(Pagamentos2022Test, AnOrderReversedInFullOnItsDayHasNoRecordAndInPartItsR
         for (const QString &r : Registros("OPS0322.txt", "10"))
             valores << r.mid(77, 13);
         EXPECT_EQ(valores, c.valores);
-        if (c.valores.isEmpty())
+        if (c.valores.isEmpty()) {
             EXPECT_EQ(Saida("OPS0322.txt"), Arquivo({Trailer(435, 1)}));
+        }
     }
 }
 

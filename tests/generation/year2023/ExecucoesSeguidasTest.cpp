@@ -141,8 +141,9 @@ void ConfereSessao(int ano, const TNovo &novo) {
             Roda(*primeiro, r, saida.filePath(QStringLiteral("avulsa%1").arg(k)), progresso, *dialogos);
         EXPECT_FALSE(sozinha.arquivos.isEmpty()) << sozinha.caixas.join(u'\n').toStdString();
         EXPECT_EQ(seguida.concluiu, sozinha.concluiu);
-        if (r.canceladaNoRegistro > 0)
+        if (r.canceladaNoRegistro > 0) {
             EXPECT_FALSE(sozinha.concluiu) << "the run was to be cancelled half way";
+        }
         QSet<int> vistas;
         const QStringList diferencas = DiferencasNaoPrevistas(sozinha.arquivos, seguida.arquivos, {}, vistas);
         EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join(u'\n').toStdString();

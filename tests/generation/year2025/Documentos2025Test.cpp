@@ -290,8 +290,9 @@ TEST_F(DocumentosPagamento2025Test, AnAnnulledPaymentsDocumentIsThePaidLineOfThe
         ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
         const QStringList l = Linhas("AOP0325.txt");
         ASSERT_EQ(Tipos(l), c.tipos) << l.join(u'\n').toStdString();
-        if (c.documento)
+        if (c.documento) {
             EXPECT_EQ(l[2].mid(2 + 46 + 23 + 2 + 3 + 4 + 12 + 1 + 2, 15), N(QString::fromLatin1(c.documento).toInt(), 15));
+        }
     }
 }
 

@@ -135,8 +135,9 @@ TEST_F(Receitas2025Test, TheUnitCheckLeavesOutTheLinesWithoutTheBudgetFlag) {
         auto g = Novo2025();
         ASSERT_TRUE(GeraMensal(*g, {"REC"}));
         EXPECT_EQ(Log(*g).filter(QStringLiteral("M.REC.0001")), c.avisa ? QStringList{problema} : QStringList{});
-        if (c.avisa)
+        if (c.avisa) {
             EXPECT_EQ(Linhas("REC0325.txt").value(0).left(2), QStringLiteral("10"));
+        }
     }
 }
 
