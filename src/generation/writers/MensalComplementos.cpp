@@ -1,5 +1,6 @@
 // Monthly files DCL (complementary fiscal-law data), PAR (actuarial projection of the pension scheme),
-// AAL (organ changes, trailer only) and the procurement files that the court receives empty.
+// AAL (organ changes: its trailer alone, or one empty record per client record of the exercise '-1')
+// and the procurement files that the court receives empty.
 #include "generation/writers/MensalComum.h"
 
 #include "generation/core/DmArqsBase.h"
@@ -78,4 +79,30 @@ void GeraMensalPAR(TDmArqsBase &g, const QString &mes) {
 
 void GeraMensalAAL(TDmArqsBase &g, const QString &mes) {
     GeraMensalSoTrailer(g, QStringLiteral("AAL"), mes, 279);
+}
+
+void GeraMensalAAL(TDmArqsBase &g, const QString &mes, const TOpcoesAAL &o) {
+    if (!o.ClienteDoExercicioMenosUm) {
+        GeraMensalAAL(g, mes);
+        return;
+    }
+    const QString nome = NomeArquivoMensal(g, QStringLiteral("AAL"), mes);
+    ExecutaEscritor(g, nome, [&] {
+        g.AbreArquivo(nome);
+        g.AbreConsulta(QStringLiteral("SELECT * FROM CADCLI WHERE MEXER = '-1'"));
+        TFDQuery *q = g.CdsSql;
+        for (q->First(); !q->Eof(); q->Next())
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa("N", QString(), 2)
+                .Anexa("N", QString(), 2)
+                .Anexa("N", QString(), 2)
+                .Anexa("N", QString(), 2)
+                .Anexa("DSBarra", QString(), 8)
+                .Anexa("DSBarra", QString(), 8)
+                .Anexa("S", QString(), 255)
+                .Anexa(CampoSequencia(g))
+                .Grava();
+        g.FechaArquivo(279);
+    });
 }

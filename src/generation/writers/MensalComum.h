@@ -443,6 +443,13 @@ void GeraMensalDCL(TDmArqsBase &g, const QString &mes);
 // The actuarial projection, written whole whenever the client record's main entity is of type 08.
 void GeraMensalPAR(TDmArqsBase &g, const QString &mes);
 void GeraMensalAAL(TDmArqsBase &g, const QString &mes);
+// Where a year's AAL differs from the trailer alone (the defaults).
+struct TOpcoesAAL {
+    // The client records of the exercise '-1' are asked for, each one giving a record "10" of empty
+    // values (four codes, two dates, the text).
+    bool ClienteDoExercicioMenosUm = false;
+};
+void GeraMensalAAL(TDmArqsBase &g, const QString &mes, const TOpcoesAAL &o);
 // A monthly file that holds its trailer alone (filler `filler`): CON, AAL and the procurement files.
 void GeraMensalSoTrailer(TDmArqsBase &g, const QString &codigo, const QString &mes, int filler);
 

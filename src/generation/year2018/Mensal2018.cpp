@@ -44,6 +44,8 @@
 //   the annulments of an installment only; both report an extra-budget payment or annulment also
 //   without its sheet's registered account, as 2019 does (OPS's zero-value discount documents of an
 //   extra-budget order only with it).
+// - AAL asks for the client records of the exercise '-1' and writes a record of empty values for each
+//   (none in a register without such a record, so its trailer alone, as 2019's).
 // The other monthly writers are 2019's.
 #include "generation/year2018/Mensal2018.h"
 
@@ -266,4 +268,9 @@ void RegistraEscritores2018Mensal(TDMArqs_2018 &g) {
                        [p](const QString &mes) { GeraMensalAOP(*p, mes, OpcoesPagamentos2018()); });
     g.RegistraEscritor(mensal, QStringLiteral("LNC"),
                        [p](const QString &mes) { GeraMensalLNC(*p, mes, OpcoesLNC2018()); });
+    g.RegistraEscritor(mensal, QStringLiteral("AAL"), [p](const QString &mes) {
+        TOpcoesAAL o;
+        o.ClienteDoExercicioMenosUm = true;
+        GeraMensalAAL(*p, mes, o);
+    });
 }

@@ -1622,6 +1622,22 @@ TEST_F(Mensal2018Test, DicLowersTheBalancesByTheCancellationsAndRaisesThemByTheT
                            Trailer(208, 2)}));
 }
 
+// AAL asks for the client records of the exercise '-1': without one the file is its trailer alone; each
+// such record gives a record "10" of empty values (four codes "00", two dates of zeros, the text blank).
+TEST_F(Mensal2018Test, AalWritesAnEmptyRecordForEachClientRecordOfExerciseMinusOne) {
+    {
+        auto g = Novo2018();
+        ASSERT_TRUE(GeraMensal(*g, {"AAL"}));
+        EXPECT_EQ(Linhas(QStringLiteral("AAL0318.txt")), QStringList({Trailer(279, 1)}));
+    }
+    Insere("CADCLI", {{"DB", 2}, {"MEXER", "-1"}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"AAL"}));
+    EXPECT_EQ(Linhas(QStringLiteral("AAL0318.txt")),
+              QStringList({Reg({"10", "00", "00", "00", "00", "00000000", "00000000", Brancos(255), "000001"}),
+                           Trailer(279, 2)}));
+}
+
 } // namespace
 
 namespace {
