@@ -452,7 +452,7 @@ const QString kJuntasExtra = QStringLiteral(
     "LEFT JOIN DESPES DES ON DES.PKEMP = A.PKEMP AND DES.DB = A.DB "
     "LEFT JOIN TRANSFENTIDADE J ON J.TRANSFENTIDADE = COALESCE(R.TRANSFENTIDADE, DES.TRANSFENTIDADE) AND "
     "J.DB = A.DB "
-    "LEFT JOIN TABEMPRESA K ON K.EMPRESA = J.ENTIDADEDESTINO AND K.DB = A.DB ");
+    "LEFT JOIN TABEMPRESA K ON K.EMPRESA = J.ENTIDADEDESTINO ");
 
 // The line's key names its transfer by the number it holds; a key that holds anything but digits names
 // none (compared as it is stored, it would stop the statement with a conversion error).

@@ -596,6 +596,39 @@ TEST_F(MensalContabilTest, LncATransferBetweenEntitiesKeepsItsStoredSubtypeAndSp
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// Without a subtype and split of its own, the transfer takes those of the destination entity's type (the
+// council's "001" and "001"). The entity is found by its number alone, as the entities are one register
+// of the whole file: a destination whose row another client database wrote is the same council.
+class LncDestinoTest : public MensalContabilTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LncDestinoTest, ATransferWithoutItsOwnSubtypeTakesTheDestinationEntitysWhicheverDatabaseWroteIt) {
+    {
+        const int banco = GetParam(); // the client database that wrote the destination's row
+        Conta("111110100", QStringLiteral("Caixa"), "A", "D", "F");
+        Exec(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (%1, 2, "
+                            "'CAMARA MUNICIPAL', 2, 2)")
+                 .arg(banco));
+        Exec("INSERT INTO TRANSFENTIDADE (DB, TRANSFENTIDADE, ENTIDADEORIGEM, ENTIDADEDESTINO) VALUES (1, 3, 1, 2)");
+        Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 50, 50, 1, 'S', "
+             "700)");
+        Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, TIPO_TCE, DESCRICAO) "
+             "VALUES (1, 700, 1, 700, '323710', 1, 'REPASSE A CAMARA')");
+        Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, TRANSFENTIDADE) VALUES (1, 81, 50, '2026-03-06', "
+             "25, 3)");
+        Lanca(60, "2026-03-06", 5, "111110100", "25", "0",
+              {{"EVTCE", "08"}, {"UO", "2"}, {"NDOC_TIPO", "1"}, {"RECEIT", 81}, {"FICHA_REC", 50}});
+        auto g = NovoMensal();
+        ASSERT_TRUE(Gera(*g, {"LNC"}));
+        const QString ref = QStringLiteral("01") + "02" + "1" + "04" + "001" + "001" + "000081";
+        EXPECT_EQ(Saida("LNC0326.txt"),
+                  Arquivo({Lnc10("01", 60, "03", "06032026", "2", 1),
+                           Lnc11("01", 60, "111110100", "1", "D", "0000000000025,00", "08", ref, 2),
+                           Trailer(1034, 3)}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bancos, LncDestinoTest, ::testing::Values(1, 2));
+
 // A bank transfer (type 15) tells the source of funds of the destination account's register, not that of
 // the destination detail.
 TEST_F(MensalContabilTest, LncATransferTellsTheSourceOfTheDestinationAccountsRegister) {
