@@ -698,3 +698,51 @@ TEST_F(FrmTransmitirColareTest, TypingIntoTheDocumentEditKeepsOnlyItsCharacters)
 }
 
 } // namespace
+
+namespace {
+
+// The pandemic send asks a programmer or support user in the official environment first; No ends it
+// before its own question about the loaded data, Yes goes on to that question (No default in both).
+TEST_F(FrmTransmitirColareTest, ThePandemicSendAsksTheOfficialQuestionBeforeItsOwn) {
+    Representar();
+    programador = true;
+    ambiente = TColareAmbiente::Oficial;
+    const QString perguntaCovid = QStringLiteral(
+        "Não foram carregados dados sobre Receitas ou Despesas referentes à Covid-19.\r\n\r\n"
+        "Deseja transmitir mesmo assim?");
+    const struct {
+        std::vector<int> respostas;
+        QStringList textos;
+        int transmissoes;
+    } casos[] = {{{mrNo}, {TRegrasTransmissao::kMsgAmbienteOficial}, 0},
+                 {{mrYes, mrNo}, {TRegrasTransmissao::kMsgAmbienteOficial, perguntaCovid}, 0},
+                 {{mrYes, mrYes}, {TRegrasTransmissao::kMsgAmbienteOficial, perguntaCovid}, 1}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.respostas.size() * 10 + c.transmissoes);
+        dialogos->Clear();
+        TLayoutCovidStub *covid = nullptr;
+        auto f = Janela(
+            [&](TLayoutTransmissao l, const TContextoLayoutColare &) -> std::unique_ptr<ILayoutTransmissao> {
+                if (l != TLayoutTransmissao::RecDespCovid19)
+                    return nullptr;
+                auto s = std::make_unique<TLayoutCovidStub>();
+                covid = s.get();
+                return s;
+            });
+        auto *aba = f->Aba(TLayoutTransmissao::RecDespCovid19);
+        ASSERT_NE(aba, nullptr);
+        f->pgcLayouts->setCurrentWidget(aba->Pagina);
+        for (int r : c.respostas)
+            dialogos->QueueAnswer(r);
+        aba->Pagina->Botao("Transmitir")->click();
+        QStringList textos;
+        for (const auto &r : dialogos->Registros()) {
+            textos << r.Text;
+            EXPECT_EQ(r.DefaultButton, mbNo) << r.Text.toStdString();
+        }
+        EXPECT_EQ(textos, c.textos);
+        EXPECT_EQ(covid->Transmissoes, c.transmissoes);
+    }
+}
+
+} // namespace
