@@ -1277,8 +1277,9 @@ TEST_F(Alq2018Test, TheElementOfACarriedOverCommitmentComesFromCatecAntAlone) {
     const QStringList semCatecAnt2 = registros46();
     ASSERT_GE(semCatecAnt2.size(), 2) << semCatecAnt2.join(u'\n').toStdString();
     for (const QString &r : semCatecAnt2)
-        if (r.mid(4, 2) == u"10")
+        if (r.mid(4, 2) == u"10") {
             EXPECT_TRUE(r.contains(u"339030")) << r.toStdString();
+        }
     g.reset();
     Exec("UPDATE DESPES SET CATEC_ANT2 = '3.1.90.11.00' WHERE PKEMP = 46");
     auto g2 = Novo2018();
@@ -2845,8 +2846,9 @@ TEST_F(Mensal2018Test, CvcLogsTheOverflowOfThePreviousMonthsAndTheMonthsHighestR
                          solucao("Final")}));
     TClientDataSet *log = g->GetDataSourceLog();
     for (log->First(); !log->Eof(); log->Next())
-        if (log->FieldByName("erro").AsString().startsWith(QLatin1String("L.CVC")))
+        if (log->FieldByName("erro").AsString().startsWith(QLatin1String("L.CVC"))) {
             EXPECT_EQ(log->FieldByName("descricao").AsString(), "Estouro de Kilometragem");
+        }
 }
 
 // ---- EFP
