@@ -280,7 +280,8 @@ void TDMContratoInicialPedido::EnviarPDFPedido(qint64 pk, const QString &marcado
 }
 
 QString TDMContratoInicialPedido::IdPDFPedido(qint64 pk, const QString &marcador) {
-    auto q = DocumentoPedido(pk, marcador, false);
+    // the row the send uploads: an earlier row without a file was never sent to the court
+    auto q = DocumentoPedido(pk, marcador, true);
     return q->IsEmpty() ? QString()
                         : q->FieldByName(QStringLiteral("NOME_ARQDIGITAL_TCE")).AsString().trimmed();
 }

@@ -499,6 +499,19 @@ TEST_F(DMContratoInicialPedidoTest, AnOrderIsItsCommitmentByItsFirstDocumentRowW
     EXPECT_EQ(Corpo("12")["empenho"], TJson::array());
 }
 
+// The order's body names the documents its send uploads: the first document and publication rows with a
+// file, never an earlier row of the order that holds no file (and so was never uploaded).
+TEST_F(DMContratoInicialPedidoTest, TheBodyNamesTheDocumentRowsTheSendUploads) {
+    conn->ExecSQL("INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, RTF, RTF_BKP, FK_CADPED, CHAVE, "
+                  "TPARQDIGITAL) VALUES (1, 898, 'CADPED', 'DOCUMENTO', 9001, '0012/23', 'PDF')");
+    conn->ExecSQL("INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, RTF, RTF_BKP, FK_CADPED, CHAVE, "
+                  "TPARQDIGITAL) VALUES (1, 899, 'CADPED', 'PDF_PUB_COLARE', 9001, '0012/23', 'PDF')");
+    const TJson corpo = Corpo("12");
+    EXPECT_EQ(corpo["idDocumentoPDF"], "PED-DOC-1");
+    ASSERT_FALSE(corpo["publicacao"].empty());
+    EXPECT_EQ(corpo["publicacao"][0]["idDocumentoPDF"], "PED-PUB-1");
+}
+
 // The order's document is uploaded only as a file of type "PDF", written so; its publication whatever
 // its type.
 TEST_F(DMContratoInicialPedidoTest, OnlyTheOrdersDocumentIsUploadedByItsTypePDF) {
