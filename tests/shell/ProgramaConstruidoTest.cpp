@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
@@ -192,16 +193,79 @@ TEST_F(ProgramaConstruido, ACommitmentSearchTheDatabaseRefusesSaysWhyAndTheProgr
 }
 
 // The same search with a commitment number typed that is no whole number: the box names what was typed
-// and the field, nothing is searched, and the search stays open for the number to be mended.
+// and the field, nothing is searched, and the search stays open for the number to be mended. There,
+// the first digits of a functional typed in its masked edit find the commitments whose functional
+// begins with them, the mask's blanks after them standing for any character: of the commitments
+// listed with no criterion, exactly those. The order search of the homologation window then takes
+// Enter in its list as the choice of the order under the cursor.
 TEST_F(ProgramaConstruido, ACommitmentNumberThatIsNoNumberIsToldByItsFieldAndTheSearchStaysOpen) {
+    ASSERT_NO_FATAL_FAILURE(d.CriaDemo());
+    criada = true;
+    {
+        // functionals written out in the mask's whole width, two of them in turn
+        TFDConnection banco;
+        banco.Params().Database =
+            QDir(d.demo).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
+        banco.Open();
+        banco.ExecSQL(
+            QStringLiteral("UPDATE DESDIS SET CFPRO = IIF(MOD(FICHA, 2) = 0, '04.122.0001.2001.0001', "
+                           "'10.301.0002.2010.0001')"));
+    }
     QProcessEnvironment mais;
     mais.insert(QStringLiteral("ZUVGO_ROTEIRO_EMPENHO"), QStringLiteral("5A"));
+    mais.insert(QStringLiteral("ZUVGO_ROTEIRO_FUNCIONAL"), QStringLiteral("04122"));
     ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("pesquisa-recusada"), mais));
     EXPECT_EQ(p.exitCode(), 0) << visto;
     EXPECT_EQ(Linhas(relato, "pesquisa recusa "),
               QStringList({"pesquisa recusa texto='5A' não é um número válido para o campo 'N.º Emp.'."}))
         << visto;
     EXPECT_EQ(Linhas(relato, "pesquisa aberta"), QStringList({"pesquisa aberta=1"})) << visto;
+
+    // "linhas=N funcionais=F:n|F:n totais=Encontrados: N": the count per functional
+    const auto listagem = [this](const QString &inicio, int &linhas) {
+        QMap<QString, int> r;
+        linhas = -1;
+        const QStringList l = Linhas(relato, inicio);
+        if (l.size() != 1)
+            return r;
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("linhas=(\\d+) funcionais=(.*) totais=Encontrados: (\\d+)$"))
+                .match(l[0]);
+        if (!m.hasMatch() || m.captured(1) != m.captured(3))
+            return r;
+        linhas = m.captured(1).toInt();
+        for (const QString &f : m.captured(2).split(u'|', Qt::SkipEmptyParts))
+            r.insert(f.section(u':', 0, -2), f.section(u':', -1).toInt());
+        return r;
+    };
+    int todas = 0, achadas = 0;
+    const QMap<QString, int> semCriterio = listagem(QStringLiteral("empenhos sem criterio "), todas);
+    const QMap<QString, int> peloFuncional = listagem(QStringLiteral("empenhos funcional=04122 "), achadas);
+    EXPECT_EQ(Linhas(relato, "funcional mascara="),
+              QStringList({"funcional mascara=99.999.9999.9999.9999;_ mostra=04.122.____.____.____"}))
+        << visto;
+    // each blank one character: the functionals as wide as the mask that begin with the digits typed
+    QMap<QString, int> esperadas;
+    int somaEsperada = 0;
+    for (auto it = semCriterio.cbegin(); it != semCriterio.cend(); ++it)
+        if (it.key().startsWith(QStringLiteral("04.122.")) && it.key().size() == 21) {
+            esperadas.insert(it.key(), it.value());
+            somaEsperada += it.value();
+        }
+    ASSERT_GT(somaEsperada, 0) << "the demo lists commitments of that functional\n" << visto;
+    EXPECT_LT(somaEsperada, todas) << "and of others\n" << visto;
+    EXPECT_EQ(peloFuncional, esperadas) << visto;
+    EXPECT_EQ(achadas, somaEsperada) << visto;
+
+    // Enter in the order list: the order under the cursor is the one the homologation window opens
+    const QStringList pedidos = Linhas(relato, "pedidos linhas=");
+    ASSERT_EQ(pedidos.size(), 1) << visto;
+    const QString pedido = pedidos[0].section(QStringLiteral("sob o cursor="), 1).section(u' ', 0, 0);
+    EXPECT_FALSE(pedido.isEmpty()) << visto;
+    EXPECT_NE(pedidos[0].section(u'=', 1, 1).section(u' ', 0, 0), "1") << "more than one order\n" << visto;
+    const QStringList confirmado = Linhas(relato, "pedido ");
+    ASSERT_EQ(confirmado.size(), 1) << visto;
+    EXPECT_TRUE(confirmado[0].startsWith(QStringLiteral("pedido confirmado edit=") + pedido + u' ')) << visto;
     ASSERT_FALSE(relato.isEmpty());
     EXPECT_EQ(relato.last(), "sim") << visto;
 }

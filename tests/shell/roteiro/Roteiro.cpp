@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -846,6 +847,175 @@ private:
                 5000};
     }
 
+    // The commitments a search lists: how many, and per functional how many, "F1:n|F2:n" by
+    // functional.
+    static QString ResumoEmpenhos(QWidget *pesquisa) {
+        auto *g = pesquisa->findChild<QTableView *>(QStringLiteral("gridpesquisa"));
+        QAbstractItemModel *m = g ? g->model() : nullptr;
+        const int c = g ? Coluna(g, QStringLiteral("Funcional")) : -1;
+        QMap<QString, int> porFuncional;
+        for (int r = 0; m && c >= 0 && r < m->rowCount(); ++r)
+            ++porFuncional[m->index(r, c).data(Qt::DisplayRole).toString().trimmed()];
+        QStringList f;
+        for (auto it = porFuncional.cbegin(); it != porFuncional.cend(); ++it)
+            f << QStringLiteral("%1:%2").arg(it.key()).arg(it.value());
+        auto *totais = pesquisa->findChild<QLabel *>(QStringLiteral("lblTotais"));
+        return QStringLiteral("linhas=%1 funcionais=%2 totais=%3")
+            .arg(m ? m->rowCount() : -1)
+            .arg(f.join(u'|'), totais ? totais->text().section(QStringLiteral("   "), 0, 0) : QString());
+    }
+
+    // The commitment search's totals cleared, so that the next search shows it has run; false when
+    // the window is not there.
+    static bool LimpaTotais(QWidget *pesquisa) {
+        auto *totais = pesquisa ? pesquisa->findChild<QLabel *>(QStringLiteral("lblTotais")) : nullptr;
+        if (!totais)
+            return false;
+        totais->clear();
+        return true;
+    }
+
+    static bool Pesquisou(QWidget *pesquisa) {
+        auto *totais = pesquisa ? pesquisa->findChild<QLabel *>(QStringLiteral("lblTotais")) : nullptr;
+        return totais && !totais->text().isEmpty();
+    }
+
+    // In the commitment search still open: "Pesquisar" with no criterion, then `funcional` typed from
+    // the start of the functional's masked edit and "Pesquisar", each listing told; then Enter in that
+    // edit, told whether it searched. The search is cancelled, and in the homologation window the
+    // order search lists every order: the last one made current, as a click does, and Enter in the
+    // grid; the order the homologation window then shows is told (or that the search stayed open).
+    QList<TPasso> PassosFuncionalEPedido(const QString &pesquisa, const QString &homologacao,
+                                         const QString &funcional) {
+        return {
+            {QStringLiteral("Pesquisar sem critério"),
+             [pesquisa] {
+                 QWidget *w = Aberta(pesquisa);
+                 auto *b = w ? w->findChild<QPushButton *>(QStringLiteral("BtnProcura")) : nullptr;
+                 auto *emp = w ? w->findChild<QLineEdit *>(QStringLiteral("edemp")) : nullptr;
+                 if (!b || !emp || Visivel<QMessageBox>() || !LimpaTotais(w))
+                     return false;
+                 emp->clear();
+                 Clica(b);
+                 return true;
+             },
+             5000},
+            {QStringLiteral("funcional digitado, Pesquisar"),
+             [this, pesquisa, funcional] {
+                 SemCaixa();
+                 QWidget *w = Aberta(pesquisa);
+                 auto *e = w ? w->findChild<QLineEdit *>(QStringLiteral("EdFuncional")) : nullptr;
+                 auto *b = w ? w->findChild<QPushButton *>(QStringLiteral("BtnProcura")) : nullptr;
+                 if (!e || !b || !Pesquisou(w))
+                     return false;
+                 Registra(QStringLiteral("empenhos sem criterio ") + ResumoEmpenhos(w));
+                 e->setFocus();
+                 e->clear();
+                 e->setCursorPosition(0);
+                 QTest::keyClicks(e, funcional);
+                 Registra(
+                     QStringLiteral("funcional mascara=%1 mostra=%2").arg(e->inputMask(), e->displayText()));
+                 LimpaTotais(w);
+                 Clica(b);
+                 return true;
+             },
+             10000},
+            {QStringLiteral("listados pelo funcional, Enter no funcional"),
+             [this, pesquisa, funcional] {
+                 SemCaixa();
+                 QWidget *w = Aberta(pesquisa);
+                 auto *e = w ? w->findChild<QLineEdit *>(QStringLiteral("EdFuncional")) : nullptr;
+                 if (!e || !Pesquisou(w))
+                     return false;
+                 Registra(QStringLiteral("empenhos funcional=%1 ").arg(funcional) + ResumoEmpenhos(w));
+                 LimpaTotais(w);
+                 e->setFocus();
+                 QTest::keyClick(e, Qt::Key_Return);
+                 m_espera.start();
+                 return true;
+             },
+             10000},
+            {QStringLiteral("Enter no funcional pesquisou?"),
+             [this, pesquisa] {
+                 SemCaixa();
+                 QWidget *w = Aberta(pesquisa);
+                 if (!w)
+                     return false;
+                 if (!Pesquisou(w) && m_espera.elapsed() < 1500)
+                     return false;
+                 Registra(QStringLiteral("funcional enter pesquisou=%1").arg(int(Pesquisou(w))));
+                 w->close();
+                 return true;
+             },
+             5000},
+            {QStringLiteral("pesquisa de pedido"),
+             [pesquisa, homologacao] {
+                 if (Aberta(pesquisa) || Visivel<QMessageBox>())
+                     return false;
+                 QWidget *w = Aberta(homologacao);
+                 QWidget *aba = w ? w->findChild<QWidget *>(QStringLiteral("Tabpedido")) : nullptr;
+                 auto *b = aba ? aba->findChild<QAbstractButton *>(QStringLiteral("pesqpedido")) : nullptr;
+                 if (!b)
+                     return false;
+                 Clica(b);
+                 return true;
+             },
+             5000},
+            {QStringLiteral("Pesquisar pedidos"),
+             [this] {
+                 SemCaixa();
+                 QWidget *w = Aberta(QStringLiteral("FrmPesqPedido"));
+                 auto *b = w ? w->findChild<QPushButton *>(QStringLiteral("BTNPROCURA")) : nullptr;
+                 if (!b)
+                     return false;
+                 Clica(b);
+                 return true;
+             },
+             5000},
+            {QStringLiteral("último pedido sob o cursor, Enter"),
+             [this] {
+                 SemCaixa();
+                 QWidget *w = Aberta(QStringLiteral("FrmPesqPedido"));
+                 auto *g = w ? w->findChild<QTableView *>(QStringLiteral("DBGrid1")) : nullptr;
+                 const int c = g ? Coluna(g, QStringLiteral("Número")) : -1;
+                 if (c < 0 || g->model()->rowCount() == 0)
+                     return false;
+                 const int linha = g->model()->rowCount() - 1;
+                 const QModelIndex i = g->model()->index(linha, c);
+                 g->setCurrentIndex(i);
+                 const QString pedido = i.data(Qt::DisplayRole).toString().trimmed();
+                 Registra(QStringLiteral("pedidos linhas=%1 sob o cursor=%2 linha=%3")
+                              .arg(g->model()->rowCount())
+                              .arg(pedido)
+                              .arg(linha));
+                 g->setFocus();
+                 QTest::keyClick(g, Qt::Key_Return);
+                 m_espera.start();
+                 return true;
+             },
+             10000},
+            {QStringLiteral("pedido confirmado"),
+             [this, homologacao] {
+                 SemCaixa();
+                 if (QWidget *w = Aberta(QStringLiteral("FrmPesqPedido"))) {
+                     if (m_espera.elapsed() < 1500)
+                         return false;
+                     Registra(QStringLiteral("pedido enter pesquisa aberta"));
+                     w->close();
+                     return true;
+                 }
+                 QWidget *h = Aberta(homologacao);
+                 auto *e = h ? h->findChild<QLineEdit *>(QStringLiteral("edtpedido")) : nullptr;
+                 auto *dados = h ? h->findChild<QLabel *>(QStringLiteral("edtpedidoDados")) : nullptr;
+                 Registra(QStringLiteral("pedido confirmado edit=%1 dados=%2")
+                              .arg(e ? e->text() : QStringLiteral("?"),
+                                   dados ? dados->text().section(u'\n', 0, 0) : QString()));
+                 return true;
+             },
+             5000},
+        };
+    }
+
     // From the court window's "Anexar documentos" menu, the homologation PDF window and its
     // commitment search: "Pesquisar" (with ZUVGO_ROTEIRO_EMPENHO typed as the commitment number) over a
     // database that refuses the query, or with a number that is none, shows why in a box, the
@@ -856,6 +1026,8 @@ private:
         const QString pesquisa = QStringLiteral("FrmLocalizaEmpenho");
         // the commitment number typed before "Pesquisar" (none: the search of every commitment)
         const QString numero = qEnvironmentVariable("ZUVGO_ROTEIRO_EMPENHO");
+        // the part of a functional typed once the refused search is told (none: the search is closed)
+        const QString funcional = qEnvironmentVariable("ZUVGO_ROTEIRO_FUNCIONAL");
         m_passos = {
             PassoPrincipal(),
             PassoColare(),
@@ -897,16 +1069,20 @@ private:
              5000},
             {QStringLiteral("recusa"), [this] { return Caixa(QStringLiteral("pesquisa recusa")); }, 10000},
             {QStringLiteral("pesquisa segue aberta"),
-             [this, pesquisa] {
+             [this, pesquisa, funcional] {
                  if (Visivel<QMessageBox>())
                      return false;
                  QWidget *w = Aberta(pesquisa);
                  Registra(QStringLiteral("pesquisa aberta=%1").arg(int(w != nullptr)));
-                 if (w)
+                 if (w && funcional.isEmpty())
                      w->close();
                  return true;
              },
              5000},
+        };
+        if (!funcional.isEmpty())
+            m_passos += PassosFuncionalEPedido(pesquisa, homologacao, funcional);
+        m_passos += QList<TPasso>{
             {QStringLiteral("homologação fechada"),
              [homologacao, pesquisa] {
                  if (Aberta(pesquisa) || Visivel<QMessageBox>())
