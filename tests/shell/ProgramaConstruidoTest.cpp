@@ -533,7 +533,8 @@ namespace {
 // system close leaves without asking, and the court window, with no representation, closes while the
 // program goes on. A court representative (script "certificados", a support position) meets the
 // certificate choice first: each user's kind painted white on green (A1), blue (A3) or red (none); a
-// system close asks and "Não" keeps it; the demo user's certificate reaches the court. Then the
+// system close asks and "Não" keeps it; the demo user made current, a double click below the last
+// user confirms that user's certificate, which reaches the court. Then the
 // configuration from the menu shows that "A1" certificate, masks the password typed, captions the
 // OpenSSL folder with a label, and a system close leaves it without asking; "Ver Representações"
 // shows the court's reply on its own page with its lines whole.
@@ -627,6 +628,12 @@ TEST_F(ProgramaConstruido, TheCertificateWindowsShowTheConfiguredKindAndASystemC
                     .endsWith(QStringLiteral("texto=O Colare exige um certificado configurado,") + sair))
         << visto;
     EXPECT_EQ(linha(QStringLiteral("escolha depois do nao")), "visivel=1 colare=1") << visto;
+    // the demo user made current, a double click below the last user confirms that user
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^linha=\\d+ atual antes=-?\\d+ abaixo=1 cabe=1$"))
+                    .match(linha(QStringLiteral("escolha demo duplo clique")))
+                    .hasMatch())
+        << visto;
+    EXPECT_EQ(linha(QStringLiteral("escolha demo depois do duplo clique")), "aberta=0") << visto;
     EXPECT_EQ(linha(QStringLiteral("colare escolhida")), "representacao=Gestor de PREFEITURA MUNICIPAL DE VILA SERENA")
         << visto;
     EXPECT_TRUE(linha(QStringLiteral("config3 janela"))
@@ -654,8 +661,9 @@ namespace {
 
 // With two representations from the court (the demo court's ZUVGO_DEMO_REPRESENTACOES=2), the court
 // window opens on their choice: no border icons, the four columns and the holder's name; the choice
-// has no cancel, so a system close keeps it open with no box; the second one confirmed is the
-// representation the court window shows, and its profile offers "Trocar Representação".
+// has no cancel, so a system close keeps it open with no box; the second one, chosen by a double click
+// on its row, is the representation the court window shows, and its profile offers "Trocar
+// Representação": there the first one made current, a double click below the rows chooses it.
 TEST_F(ProgramaConstruido, TheRepresentationChoiceIsLeftOnlyByConfirmingAndTheChosenOneIsUsed) {
     QProcessEnvironment mais;
     mais.insert(QStringLiteral("ZUVGO_DEMO_REPRESENTACOES"), QStringLiteral("2"));
@@ -671,9 +679,24 @@ TEST_F(ProgramaConstruido, TheRepresentationChoiceIsLeftOnlyByConfirmingAndTheCh
     EXPECT_EQ(Linhas(relato, QStringLiteral("selecao depois ")),
               QStringList({"selecao depois de fechar visivel=1 caixas=0"}))
         << visto;
+    // the second one chosen by a double click on its row, the first being current
+    EXPECT_EQ(Linhas(relato, QStringLiteral("selecao Controle Interno ")),
+              QStringList({"selecao Controle Interno duplo clique linha=1 atual antes=0 abaixo=0 cabe=1",
+                           "selecao Controle Interno depois do duplo clique aberta=0"}))
+        << visto;
     EXPECT_EQ(Linhas(relato, QStringLiteral("colare escolhida ")),
               QStringList({"colare escolhida representacao=Controle Interno de PREFEITURA MUNICIPAL DE VILA "
                            "SERENA trocar=1"}))
+        << visto;
+    // "Trocar Representação": the first made current, a double click below the rows confirms it
+    const QStringList troca = Linhas(relato, QStringLiteral("troca Gestor "));
+    ASSERT_EQ(troca.size(), 2) << visto;
+    EXPECT_TRUE(troca[0].startsWith(QStringLiteral("troca Gestor duplo clique linha=0 atual antes=")) &&
+                troca[0].endsWith(QStringLiteral(" abaixo=1 cabe=1")))
+        << visto;
+    EXPECT_EQ(troca[1], "troca Gestor depois do duplo clique aberta=0") << visto;
+    EXPECT_EQ(Linhas(relato, QStringLiteral("colare trocada ")),
+              QStringList({"colare trocada representacao=Gestor de PREFEITURA MUNICIPAL DE VILA SERENA"}))
         << visto;
 }
 

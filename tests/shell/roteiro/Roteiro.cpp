@@ -1016,6 +1016,59 @@ private:
         };
     }
 
+    // A double click in the grid `grade` of the window `janela`, as a user's: on the row whose column
+    // `coluna` reads `texto`, or, `abaixo`, below the last row once that row is made current as a click
+    // does. Told under `rotulo` with the row current before it; then the window is given a moment to
+    // close, and when it stays open that is told and "Confirmar" clicked, so the run goes on.
+    QList<TPasso> PassosDuploClique(const QString &rotulo, const QString &janela, const QString &grade,
+                                    const QString &coluna, const QString &texto, bool abaixo) {
+        return {
+            {rotulo + QStringLiteral(", duplo clique"),
+             [this, rotulo, janela, grade, coluna, texto, abaixo] {
+                 QWidget *w = Aberta(janela);
+                 auto *g = w ? w->findChild<QTableView *>(grade) : nullptr;
+                 if (!g || !g->model() || Visivel<QMessageBox>() || !w->isActiveWindow())
+                     return false;
+                 const int c = Coluna(g, coluna);
+                 const int linha = Linha(g, c, texto);
+                 if (linha < 0)
+                     return false;
+                 const int antes = g->currentIndex().row();
+                 QPoint ponto = g->visualRect(g->model()->index(linha, c)).center();
+                 if (abaixo) {
+                     g->setCurrentIndex(g->model()->index(linha, c));
+                     const QModelIndex ultima = g->model()->index(g->model()->rowCount() - 1, c);
+                     ponto = QPoint(ponto.x(), g->visualRect(ultima).bottom() + 10);
+                 }
+                 Registra(QStringLiteral("%1 duplo clique linha=%2 atual antes=%3 abaixo=%4 cabe=%5")
+                              .arg(rotulo)
+                              .arg(linha)
+                              .arg(antes)
+                              .arg(int(abaixo))
+                              .arg(int(g->viewport()->rect().contains(ponto))));
+                 // through the window, as the window system hands a double click: press, release, then
+                 // the second press with the double click
+                 QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, g->viewport()->mapTo(w, ponto));
+                 m_espera.start();
+                 return true;
+             },
+             30000},
+            {rotulo + QStringLiteral(", depois do duplo clique"),
+             [this, rotulo, janela] {
+                 QWidget *w = Aberta(janela);
+                 if (w && m_espera.elapsed() < 1500)
+                     return false;
+                 Registra(QStringLiteral("%1 depois do duplo clique aberta=%2")
+                              .arg(rotulo)
+                              .arg(int(w != nullptr)));
+                 if (w)
+                     Clica(w->findChild<QPushButton *>(QStringLiteral("btnConfirmar")));
+                 return true;
+             },
+             5000},
+        };
+    }
+
     // From the court window's "Anexar documentos" menu, the homologation PDF window and its
     // commitment search: "Pesquisar" (with ZUVGO_ROTEIRO_EMPENHO typed as the commitment number) over a
     // database that refuses the query, or with a number that is none, shows why in a box, the
@@ -1221,8 +1274,10 @@ private:
             PassoFechaPeloSistema(QStringLiteral("escolha fechar"), escolha),
             PassoPerguntaAoFechar(QStringLiteral("escolha pergunta"), QStringLiteral("Não")),
             PassoDepoisDoNao(QStringLiteral("escolha"), escolha),
-            PassoEscolheEConfirma(QStringLiteral("certificado do usuário demo"), escolha,
-                                  QStringLiteral("grdUsuarios"), QStringLiteral("Usuário"), QStringLiteral("demo")),
+        };
+        m_passos += PassosDuploClique(QStringLiteral("escolha demo"), escolha, QStringLiteral("grdUsuarios"),
+                                      QStringLiteral("Usuário"), QStringLiteral("demo"), true);
+        m_passos += QList<TPasso>{
             {QStringLiteral("representação escolhida"),
              [this, colare] {
                  SemCaixa();
@@ -1381,8 +1436,11 @@ private:
                  return true;
              },
              20000},
-            PassoEscolheEConfirma(QStringLiteral("Controle Interno"), escolha, QStringLiteral("grdRepresentacoes"),
-                                  QStringLiteral("Representação"), QStringLiteral("Controle Interno")),
+        };
+        m_passos += PassosDuploClique(QStringLiteral("selecao Controle Interno"), escolha,
+                                      QStringLiteral("grdRepresentacoes"), QStringLiteral("Representação"),
+                                      QStringLiteral("Controle Interno"), false);
+        m_passos += QList<TPasso>{
             {QStringLiteral("representação escolhida"),
              [this, colare] {
                  SemCaixa();
@@ -1402,6 +1460,31 @@ private:
                      if (a->text() == QStringLiteral("Trocar Representação"))
                          trocar = int(a->isEnabled());
                  Registra(QStringLiteral("colare escolhida representacao=%1 trocar=%2").arg(rep->text()).arg(trocar));
+                 for (QAction *a : perfil->actions())
+                     if (a->text() == QStringLiteral("Trocar Representação"))
+                         QMetaObject::invokeMethod(a, "trigger", Qt::QueuedConnection);
+                 return true;
+             },
+             30000},
+        };
+        // the choice offered again: the other one made current and a double click below the rows
+        m_passos +=
+            PassosDuploClique(QStringLiteral("troca Gestor"), escolha, QStringLiteral("grdRepresentacoes"),
+                              QStringLiteral("Representação"), QStringLiteral("Gestor"), true);
+        m_passos += QList<TPasso>{
+            {QStringLiteral("representação trocada"),
+             [this, colare, escolha] {
+                 SemCaixa();
+                 QWidget *w = Aberta(colare);
+                 auto *rep = w ? w->findChild<QLabel *>(QStringLiteral("lblRepresentacao")) : nullptr;
+                 if (!rep || Aberta(escolha) || QApplication::activeModalWidget())
+                     return false;
+                 if (!m_pausa.isValid())
+                     m_pausa.start();
+                 if (m_pausa.elapsed() < 1000)
+                     return false;
+                 m_pausa.invalidate();
+                 Registra(QStringLiteral("colare trocada representacao=") + rep->text());
                  QMetaObject::invokeMethod(w, "close", Qt::QueuedConnection);
                  return true;
              },
