@@ -196,8 +196,8 @@ TEST_F(ProgramaConstruido, ACommitmentSearchTheDatabaseRefusesSaysWhyAndTheProgr
 // and the field, nothing is searched, and the search stays open for the number to be mended. There,
 // the first digits of a functional typed in its masked edit find the commitments whose functional
 // begins with them, the mask's blanks after them standing for any character: of the commitments
-// listed with no criterion, exactly those. The order search of the homologation window then takes
-// Enter in its list as the choice of the order under the cursor.
+// listed with no criterion, exactly those; Enter in that edit searches too. The order search of the
+// homologation window then takes Enter in its list as the choice of the order under the cursor.
 TEST_F(ProgramaConstruido, ACommitmentNumberThatIsNoNumberIsToldByItsFieldAndTheSearchStaysOpen) {
     ASSERT_NO_FATAL_FAILURE(d.CriaDemo());
     criada = true;
@@ -256,6 +256,8 @@ TEST_F(ProgramaConstruido, ACommitmentNumberThatIsNoNumberIsToldByItsFieldAndThe
     EXPECT_LT(somaEsperada, todas) << "and of others\n" << visto;
     EXPECT_EQ(peloFuncional, esperadas) << visto;
     EXPECT_EQ(achadas, somaEsperada) << visto;
+    // Enter in the functional's edit searches with its mask filled in part, as "Pesquisar" does
+    EXPECT_EQ(Linhas(relato, "funcional enter "), QStringList({"funcional enter pesquisou=1"})) << visto;
 
     // Enter in the order list: the order under the cursor is the one the homologation window opens
     const QStringList pedidos = Linhas(relato, "pedidos linhas=");
