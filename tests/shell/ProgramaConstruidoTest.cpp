@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
@@ -192,16 +193,81 @@ TEST_F(ProgramaConstruido, ACommitmentSearchTheDatabaseRefusesSaysWhyAndTheProgr
 }
 
 // The same search with a commitment number typed that is no whole number: the box names what was typed
-// and the field, nothing is searched, and the search stays open for the number to be mended.
+// and the field, nothing is searched, and the search stays open for the number to be mended. There,
+// the first digits of a functional typed in its masked edit find the commitments whose functional
+// begins with them, the mask's blanks after them standing for any character: of the commitments
+// listed with no criterion, exactly those; Enter in that edit searches too. The order search of the
+// homologation window then takes Enter in its list as the choice of the order under the cursor.
 TEST_F(ProgramaConstruido, ACommitmentNumberThatIsNoNumberIsToldByItsFieldAndTheSearchStaysOpen) {
+    ASSERT_NO_FATAL_FAILURE(d.CriaDemo());
+    criada = true;
+    {
+        // functionals written out in the mask's whole width, two of them in turn
+        TFDConnection banco;
+        banco.Params().Database =
+            QDir(d.demo).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
+        banco.Open();
+        banco.ExecSQL(
+            QStringLiteral("UPDATE DESDIS SET CFPRO = IIF(MOD(FICHA, 2) = 0, '04.122.0001.2001.0001', "
+                           "'10.301.0002.2010.0001')"));
+    }
     QProcessEnvironment mais;
     mais.insert(QStringLiteral("ZUVGO_ROTEIRO_EMPENHO"), QStringLiteral("5A"));
+    mais.insert(QStringLiteral("ZUVGO_ROTEIRO_FUNCIONAL"), QStringLiteral("04122"));
     ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("pesquisa-recusada"), mais));
     EXPECT_EQ(p.exitCode(), 0) << visto;
     EXPECT_EQ(Linhas(relato, "pesquisa recusa "),
               QStringList({"pesquisa recusa texto='5A' não é um número válido para o campo 'N.º Emp.'."}))
         << visto;
     EXPECT_EQ(Linhas(relato, "pesquisa aberta"), QStringList({"pesquisa aberta=1"})) << visto;
+
+    // "linhas=N funcionais=F:n|F:n totais=Encontrados: N": the count per functional
+    const auto listagem = [this](const QString &inicio, int &linhas) {
+        QMap<QString, int> r;
+        linhas = -1;
+        const QStringList l = Linhas(relato, inicio);
+        if (l.size() != 1)
+            return r;
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("linhas=(\\d+) funcionais=(.*) totais=Encontrados: (\\d+)$"))
+                .match(l[0]);
+        if (!m.hasMatch() || m.captured(1) != m.captured(3))
+            return r;
+        linhas = m.captured(1).toInt();
+        for (const QString &f : m.captured(2).split(u'|', Qt::SkipEmptyParts))
+            r.insert(f.section(u':', 0, -2), f.section(u':', -1).toInt());
+        return r;
+    };
+    int todas = 0, achadas = 0;
+    const QMap<QString, int> semCriterio = listagem(QStringLiteral("empenhos sem criterio "), todas);
+    const QMap<QString, int> peloFuncional = listagem(QStringLiteral("empenhos funcional=04122 "), achadas);
+    EXPECT_EQ(Linhas(relato, "funcional mascara="),
+              QStringList({"funcional mascara=99.999.9999.9999.9999;_ mostra=04.122.____.____.____"}))
+        << visto;
+    // each blank one character: the functionals as wide as the mask that begin with the digits typed
+    QMap<QString, int> esperadas;
+    int somaEsperada = 0;
+    for (auto it = semCriterio.cbegin(); it != semCriterio.cend(); ++it)
+        if (it.key().startsWith(QStringLiteral("04.122.")) && it.key().size() == 21) {
+            esperadas.insert(it.key(), it.value());
+            somaEsperada += it.value();
+        }
+    ASSERT_GT(somaEsperada, 0) << "the demo lists commitments of that functional\n" << visto;
+    EXPECT_LT(somaEsperada, todas) << "and of others\n" << visto;
+    EXPECT_EQ(peloFuncional, esperadas) << visto;
+    EXPECT_EQ(achadas, somaEsperada) << visto;
+    // Enter in the functional's edit searches with its mask filled in part, as "Pesquisar" does
+    EXPECT_EQ(Linhas(relato, "funcional enter "), QStringList({"funcional enter pesquisou=1"})) << visto;
+
+    // Enter in the order list: the order under the cursor is the one the homologation window opens
+    const QStringList pedidos = Linhas(relato, "pedidos linhas=");
+    ASSERT_EQ(pedidos.size(), 1) << visto;
+    const QString pedido = pedidos[0].section(QStringLiteral("sob o cursor="), 1).section(u' ', 0, 0);
+    EXPECT_FALSE(pedido.isEmpty()) << visto;
+    EXPECT_NE(pedidos[0].section(u'=', 1, 1).section(u' ', 0, 0), "1") << "more than one order\n" << visto;
+    const QStringList confirmado = Linhas(relato, "pedido ");
+    ASSERT_EQ(confirmado.size(), 1) << visto;
+    EXPECT_TRUE(confirmado[0].startsWith(QStringLiteral("pedido confirmado edit=") + pedido + u' ')) << visto;
     ASSERT_FALSE(relato.isEmpty());
     EXPECT_EQ(relato.last(), "sim") << visto;
 }
@@ -469,7 +535,8 @@ namespace {
 // system close leaves without asking, and the court window, with no representation, closes while the
 // program goes on. A court representative (script "certificados", a support position) meets the
 // certificate choice first: each user's kind painted white on green (A1), blue (A3) or red (none); a
-// system close asks and "Não" keeps it; the demo user's certificate reaches the court. Then the
+// system close asks and "Não" keeps it; the demo user made current, a double click below the last
+// user confirms that user's certificate, which reaches the court. Then the
 // configuration from the menu shows that "A1" certificate, masks the password typed, captions the
 // OpenSSL folder with a label, and a system close leaves it without asking; "Ver Representações"
 // shows the court's reply on its own page with its lines whole.
@@ -563,6 +630,12 @@ TEST_F(ProgramaConstruido, TheCertificateWindowsShowTheConfiguredKindAndASystemC
                     .endsWith(QStringLiteral("texto=O Colare exige um certificado configurado,") + sair))
         << visto;
     EXPECT_EQ(linha(QStringLiteral("escolha depois do nao")), "visivel=1 colare=1") << visto;
+    // the demo user made current, a double click below the last user confirms that user
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^linha=\\d+ atual antes=-?\\d+ abaixo=1 cabe=1$"))
+                    .match(linha(QStringLiteral("escolha demo duplo clique")))
+                    .hasMatch())
+        << visto;
+    EXPECT_EQ(linha(QStringLiteral("escolha demo depois do duplo clique")), "aberta=0") << visto;
     EXPECT_EQ(linha(QStringLiteral("colare escolhida")), "representacao=Gestor de PREFEITURA MUNICIPAL DE VILA SERENA")
         << visto;
     EXPECT_TRUE(linha(QStringLiteral("config3 janela"))
@@ -590,8 +663,9 @@ namespace {
 
 // With two representations from the court (the demo court's ZUVGO_DEMO_REPRESENTACOES=2), the court
 // window opens on their choice: no border icons, the four columns and the holder's name; the choice
-// has no cancel, so a system close keeps it open with no box; the second one confirmed is the
-// representation the court window shows, and its profile offers "Trocar Representação".
+// has no cancel, so a system close keeps it open with no box; the second one, chosen by a double click
+// on its row, is the representation the court window shows, and its profile offers "Trocar
+// Representação": there the first one made current, a double click below the rows chooses it.
 TEST_F(ProgramaConstruido, TheRepresentationChoiceIsLeftOnlyByConfirmingAndTheChosenOneIsUsed) {
     QProcessEnvironment mais;
     mais.insert(QStringLiteral("ZUVGO_DEMO_REPRESENTACOES"), QStringLiteral("2"));
@@ -607,9 +681,24 @@ TEST_F(ProgramaConstruido, TheRepresentationChoiceIsLeftOnlyByConfirmingAndTheCh
     EXPECT_EQ(Linhas(relato, QStringLiteral("selecao depois ")),
               QStringList({"selecao depois de fechar visivel=1 caixas=0"}))
         << visto;
+    // the second one chosen by a double click on its row, the first being current
+    EXPECT_EQ(Linhas(relato, QStringLiteral("selecao Controle Interno ")),
+              QStringList({"selecao Controle Interno duplo clique linha=1 atual antes=0 abaixo=0 cabe=1",
+                           "selecao Controle Interno depois do duplo clique aberta=0"}))
+        << visto;
     EXPECT_EQ(Linhas(relato, QStringLiteral("colare escolhida ")),
               QStringList({"colare escolhida representacao=Controle Interno de PREFEITURA MUNICIPAL DE VILA "
                            "SERENA trocar=1"}))
+        << visto;
+    // "Trocar Representação": the first made current, a double click below the rows confirms it
+    const QStringList troca = Linhas(relato, QStringLiteral("troca Gestor "));
+    ASSERT_EQ(troca.size(), 2) << visto;
+    EXPECT_TRUE(troca[0].startsWith(QStringLiteral("troca Gestor duplo clique linha=0 atual antes=")) &&
+                troca[0].endsWith(QStringLiteral(" abaixo=1 cabe=1")))
+        << visto;
+    EXPECT_EQ(troca[1], "troca Gestor depois do duplo clique aberta=0") << visto;
+    EXPECT_EQ(Linhas(relato, QStringLiteral("colare trocada ")),
+              QStringList({"colare trocada representacao=Gestor de PREFEITURA MUNICIPAL DE VILA SERENA"}))
         << visto;
 }
 

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -846,6 +847,228 @@ private:
                 5000};
     }
 
+    // The commitments a search lists: how many, and per functional how many, "F1:n|F2:n" by
+    // functional.
+    static QString ResumoEmpenhos(QWidget *pesquisa) {
+        auto *g = pesquisa->findChild<QTableView *>(QStringLiteral("gridpesquisa"));
+        QAbstractItemModel *m = g ? g->model() : nullptr;
+        const int c = g ? Coluna(g, QStringLiteral("Funcional")) : -1;
+        QMap<QString, int> porFuncional;
+        for (int r = 0; m && c >= 0 && r < m->rowCount(); ++r)
+            ++porFuncional[m->index(r, c).data(Qt::DisplayRole).toString().trimmed()];
+        QStringList f;
+        for (auto it = porFuncional.cbegin(); it != porFuncional.cend(); ++it)
+            f << QStringLiteral("%1:%2").arg(it.key()).arg(it.value());
+        auto *totais = pesquisa->findChild<QLabel *>(QStringLiteral("lblTotais"));
+        return QStringLiteral("linhas=%1 funcionais=%2 totais=%3")
+            .arg(m ? m->rowCount() : -1)
+            .arg(f.join(u'|'), totais ? totais->text().section(QStringLiteral("   "), 0, 0) : QString());
+    }
+
+    // The commitment search's totals cleared, so that the next search shows it has run; false when
+    // the window is not there.
+    static bool LimpaTotais(QWidget *pesquisa) {
+        auto *totais = pesquisa ? pesquisa->findChild<QLabel *>(QStringLiteral("lblTotais")) : nullptr;
+        if (!totais)
+            return false;
+        totais->clear();
+        return true;
+    }
+
+    static bool Pesquisou(QWidget *pesquisa) {
+        auto *totais = pesquisa ? pesquisa->findChild<QLabel *>(QStringLiteral("lblTotais")) : nullptr;
+        return totais && !totais->text().isEmpty();
+    }
+
+    // In the commitment search still open: "Pesquisar" with no criterion, then `funcional` typed from
+    // the start of the functional's masked edit and "Pesquisar", each listing told; then Enter in that
+    // edit, told whether it searched. The search is cancelled, and in the homologation window the
+    // order search lists every order: the last one made current, as a click does, and Enter in the
+    // grid; the order the homologation window then shows is told (or that the search stayed open).
+    QList<TPasso> PassosFuncionalEPedido(const QString &pesquisa, const QString &homologacao,
+                                         const QString &funcional) {
+        return {
+            {QStringLiteral("Pesquisar sem critério"),
+             [pesquisa] {
+                 QWidget *w = Aberta(pesquisa);
+                 auto *b = w ? w->findChild<QPushButton *>(QStringLiteral("BtnProcura")) : nullptr;
+                 auto *emp = w ? w->findChild<QLineEdit *>(QStringLiteral("edemp")) : nullptr;
+                 if (!b || !emp || Visivel<QMessageBox>() || !LimpaTotais(w))
+                     return false;
+                 emp->clear();
+                 Clica(b);
+                 return true;
+             },
+             5000},
+            {QStringLiteral("funcional digitado, Pesquisar"),
+             [this, pesquisa, funcional] {
+                 SemCaixa();
+                 QWidget *w = Aberta(pesquisa);
+                 auto *e = w ? w->findChild<QLineEdit *>(QStringLiteral("EdFuncional")) : nullptr;
+                 auto *b = w ? w->findChild<QPushButton *>(QStringLiteral("BtnProcura")) : nullptr;
+                 if (!e || !b || !Pesquisou(w))
+                     return false;
+                 Registra(QStringLiteral("empenhos sem criterio ") + ResumoEmpenhos(w));
+                 e->setFocus();
+                 e->clear();
+                 e->setCursorPosition(0);
+                 QTest::keyClicks(e, funcional);
+                 Registra(
+                     QStringLiteral("funcional mascara=%1 mostra=%2").arg(e->inputMask(), e->displayText()));
+                 LimpaTotais(w);
+                 Clica(b);
+                 return true;
+             },
+             10000},
+            {QStringLiteral("listados pelo funcional, Enter no funcional"),
+             [this, pesquisa, funcional] {
+                 SemCaixa();
+                 QWidget *w = Aberta(pesquisa);
+                 auto *e = w ? w->findChild<QLineEdit *>(QStringLiteral("EdFuncional")) : nullptr;
+                 if (!e || !Pesquisou(w))
+                     return false;
+                 Registra(QStringLiteral("empenhos funcional=%1 ").arg(funcional) + ResumoEmpenhos(w));
+                 LimpaTotais(w);
+                 e->setFocus();
+                 QTest::keyClick(e, Qt::Key_Return);
+                 m_espera.start();
+                 return true;
+             },
+             10000},
+            {QStringLiteral("Enter no funcional pesquisou?"),
+             [this, pesquisa] {
+                 SemCaixa();
+                 QWidget *w = Aberta(pesquisa);
+                 if (!w)
+                     return false;
+                 if (!Pesquisou(w) && m_espera.elapsed() < 1500)
+                     return false;
+                 Registra(QStringLiteral("funcional enter pesquisou=%1").arg(int(Pesquisou(w))));
+                 w->close();
+                 return true;
+             },
+             5000},
+            {QStringLiteral("pesquisa de pedido"),
+             [pesquisa, homologacao] {
+                 if (Aberta(pesquisa) || Visivel<QMessageBox>())
+                     return false;
+                 QWidget *w = Aberta(homologacao);
+                 QWidget *aba = w ? w->findChild<QWidget *>(QStringLiteral("Tabpedido")) : nullptr;
+                 auto *b = aba ? aba->findChild<QAbstractButton *>(QStringLiteral("pesqpedido")) : nullptr;
+                 if (!b)
+                     return false;
+                 Clica(b);
+                 return true;
+             },
+             5000},
+            {QStringLiteral("Pesquisar pedidos"),
+             [this] {
+                 SemCaixa();
+                 QWidget *w = Aberta(QStringLiteral("FrmPesqPedido"));
+                 auto *b = w ? w->findChild<QPushButton *>(QStringLiteral("BTNPROCURA")) : nullptr;
+                 if (!b)
+                     return false;
+                 Clica(b);
+                 return true;
+             },
+             5000},
+            {QStringLiteral("último pedido sob o cursor, Enter"),
+             [this] {
+                 SemCaixa();
+                 QWidget *w = Aberta(QStringLiteral("FrmPesqPedido"));
+                 auto *g = w ? w->findChild<QTableView *>(QStringLiteral("DBGrid1")) : nullptr;
+                 const int c = g ? Coluna(g, QStringLiteral("Número")) : -1;
+                 if (c < 0 || g->model()->rowCount() == 0)
+                     return false;
+                 const int linha = g->model()->rowCount() - 1;
+                 const QModelIndex i = g->model()->index(linha, c);
+                 g->setCurrentIndex(i);
+                 const QString pedido = i.data(Qt::DisplayRole).toString().trimmed();
+                 Registra(QStringLiteral("pedidos linhas=%1 sob o cursor=%2 linha=%3")
+                              .arg(g->model()->rowCount())
+                              .arg(pedido)
+                              .arg(linha));
+                 g->setFocus();
+                 QTest::keyClick(g, Qt::Key_Return);
+                 m_espera.start();
+                 return true;
+             },
+             10000},
+            {QStringLiteral("pedido confirmado"),
+             [this, homologacao] {
+                 SemCaixa();
+                 if (QWidget *w = Aberta(QStringLiteral("FrmPesqPedido"))) {
+                     if (m_espera.elapsed() < 1500)
+                         return false;
+                     Registra(QStringLiteral("pedido enter pesquisa aberta"));
+                     w->close();
+                     return true;
+                 }
+                 QWidget *h = Aberta(homologacao);
+                 auto *e = h ? h->findChild<QLineEdit *>(QStringLiteral("edtpedido")) : nullptr;
+                 auto *dados = h ? h->findChild<QLabel *>(QStringLiteral("edtpedidoDados")) : nullptr;
+                 Registra(QStringLiteral("pedido confirmado edit=%1 dados=%2")
+                              .arg(e ? e->text() : QStringLiteral("?"),
+                                   dados ? dados->text().section(u'\n', 0, 0) : QString()));
+                 return true;
+             },
+             5000},
+        };
+    }
+
+    // A double click in the grid `grade` of the window `janela`, as a user's: on the row whose column
+    // `coluna` reads `texto`, or, `abaixo`, below the last row once that row is made current as a click
+    // does. Told under `rotulo` with the row current before it; then the window is given a moment to
+    // close, and when it stays open that is told and "Confirmar" clicked, so the run goes on.
+    QList<TPasso> PassosDuploClique(const QString &rotulo, const QString &janela, const QString &grade,
+                                    const QString &coluna, const QString &texto, bool abaixo) {
+        return {
+            {rotulo + QStringLiteral(", duplo clique"),
+             [this, rotulo, janela, grade, coluna, texto, abaixo] {
+                 QWidget *w = Aberta(janela);
+                 auto *g = w ? w->findChild<QTableView *>(grade) : nullptr;
+                 if (!g || !g->model() || Visivel<QMessageBox>() || !w->isActiveWindow())
+                     return false;
+                 const int c = Coluna(g, coluna);
+                 const int linha = Linha(g, c, texto);
+                 if (linha < 0)
+                     return false;
+                 const int antes = g->currentIndex().row();
+                 QPoint ponto = g->visualRect(g->model()->index(linha, c)).center();
+                 if (abaixo) {
+                     g->setCurrentIndex(g->model()->index(linha, c));
+                     const QModelIndex ultima = g->model()->index(g->model()->rowCount() - 1, c);
+                     ponto = QPoint(ponto.x(), g->visualRect(ultima).bottom() + 10);
+                 }
+                 Registra(QStringLiteral("%1 duplo clique linha=%2 atual antes=%3 abaixo=%4 cabe=%5")
+                              .arg(rotulo)
+                              .arg(linha)
+                              .arg(antes)
+                              .arg(int(abaixo))
+                              .arg(int(g->viewport()->rect().contains(ponto))));
+                 // through the window, as the window system hands a double click: press, release, then
+                 // the second press with the double click
+                 QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, g->viewport()->mapTo(w, ponto));
+                 m_espera.start();
+                 return true;
+             },
+             30000},
+            {rotulo + QStringLiteral(", depois do duplo clique"),
+             [this, rotulo, janela] {
+                 QWidget *w = Aberta(janela);
+                 if (w && m_espera.elapsed() < 1500)
+                     return false;
+                 Registra(QStringLiteral("%1 depois do duplo clique aberta=%2")
+                              .arg(rotulo)
+                              .arg(int(w != nullptr)));
+                 if (w)
+                     Clica(w->findChild<QPushButton *>(QStringLiteral("btnConfirmar")));
+                 return true;
+             },
+             5000},
+        };
+    }
+
     // From the court window's "Anexar documentos" menu, the homologation PDF window and its
     // commitment search: "Pesquisar" (with ZUVGO_ROTEIRO_EMPENHO typed as the commitment number) over a
     // database that refuses the query, or with a number that is none, shows why in a box, the
@@ -856,6 +1079,8 @@ private:
         const QString pesquisa = QStringLiteral("FrmLocalizaEmpenho");
         // the commitment number typed before "Pesquisar" (none: the search of every commitment)
         const QString numero = qEnvironmentVariable("ZUVGO_ROTEIRO_EMPENHO");
+        // the part of a functional typed once the refused search is told (none: the search is closed)
+        const QString funcional = qEnvironmentVariable("ZUVGO_ROTEIRO_FUNCIONAL");
         m_passos = {
             PassoPrincipal(),
             PassoColare(),
@@ -897,16 +1122,20 @@ private:
              5000},
             {QStringLiteral("recusa"), [this] { return Caixa(QStringLiteral("pesquisa recusa")); }, 10000},
             {QStringLiteral("pesquisa segue aberta"),
-             [this, pesquisa] {
+             [this, pesquisa, funcional] {
                  if (Visivel<QMessageBox>())
                      return false;
                  QWidget *w = Aberta(pesquisa);
                  Registra(QStringLiteral("pesquisa aberta=%1").arg(int(w != nullptr)));
-                 if (w)
+                 if (w && funcional.isEmpty())
                      w->close();
                  return true;
              },
              5000},
+        };
+        if (!funcional.isEmpty())
+            m_passos += PassosFuncionalEPedido(pesquisa, homologacao, funcional);
+        m_passos += QList<TPasso>{
             {QStringLiteral("homologação fechada"),
              [homologacao, pesquisa] {
                  if (Aberta(pesquisa) || Visivel<QMessageBox>())
@@ -1045,8 +1274,10 @@ private:
             PassoFechaPeloSistema(QStringLiteral("escolha fechar"), escolha),
             PassoPerguntaAoFechar(QStringLiteral("escolha pergunta"), QStringLiteral("Não")),
             PassoDepoisDoNao(QStringLiteral("escolha"), escolha),
-            PassoEscolheEConfirma(QStringLiteral("certificado do usuário demo"), escolha,
-                                  QStringLiteral("grdUsuarios"), QStringLiteral("Usuário"), QStringLiteral("demo")),
+        };
+        m_passos += PassosDuploClique(QStringLiteral("escolha demo"), escolha, QStringLiteral("grdUsuarios"),
+                                      QStringLiteral("Usuário"), QStringLiteral("demo"), true);
+        m_passos += QList<TPasso>{
             {QStringLiteral("representação escolhida"),
              [this, colare] {
                  SemCaixa();
@@ -1205,8 +1436,11 @@ private:
                  return true;
              },
              20000},
-            PassoEscolheEConfirma(QStringLiteral("Controle Interno"), escolha, QStringLiteral("grdRepresentacoes"),
-                                  QStringLiteral("Representação"), QStringLiteral("Controle Interno")),
+        };
+        m_passos += PassosDuploClique(QStringLiteral("selecao Controle Interno"), escolha,
+                                      QStringLiteral("grdRepresentacoes"), QStringLiteral("Representação"),
+                                      QStringLiteral("Controle Interno"), false);
+        m_passos += QList<TPasso>{
             {QStringLiteral("representação escolhida"),
              [this, colare] {
                  SemCaixa();
@@ -1226,6 +1460,31 @@ private:
                      if (a->text() == QStringLiteral("Trocar Representação"))
                          trocar = int(a->isEnabled());
                  Registra(QStringLiteral("colare escolhida representacao=%1 trocar=%2").arg(rep->text()).arg(trocar));
+                 for (QAction *a : perfil->actions())
+                     if (a->text() == QStringLiteral("Trocar Representação"))
+                         QMetaObject::invokeMethod(a, "trigger", Qt::QueuedConnection);
+                 return true;
+             },
+             30000},
+        };
+        // the choice offered again: the other one made current and a double click below the rows
+        m_passos +=
+            PassosDuploClique(QStringLiteral("troca Gestor"), escolha, QStringLiteral("grdRepresentacoes"),
+                              QStringLiteral("Representação"), QStringLiteral("Gestor"), true);
+        m_passos += QList<TPasso>{
+            {QStringLiteral("representação trocada"),
+             [this, colare, escolha] {
+                 SemCaixa();
+                 QWidget *w = Aberta(colare);
+                 auto *rep = w ? w->findChild<QLabel *>(QStringLiteral("lblRepresentacao")) : nullptr;
+                 if (!rep || Aberta(escolha) || QApplication::activeModalWidget())
+                     return false;
+                 if (!m_pausa.isValid())
+                     m_pausa.start();
+                 if (m_pausa.elapsed() < 1000)
+                     return false;
+                 m_pausa.invalidate();
+                 Registra(QStringLiteral("colare trocada representacao=") + rep->text());
                  QMetaObject::invokeMethod(w, "close", Qt::QueuedConnection);
                  return true;
              },

@@ -41,7 +41,8 @@ void EmMaiusculas(QLineEdit *e) {
     });
 }
 
-// Enter or Return in the grid runs `confirmar`, as a double click does.
+// Enter or Return in the grid runs `confirmar`, as a double click does (in an edit, as Enter there
+// does).
 class TEnterConfirma : public QObject {
 public:
     TEnterConfirma(QObject *pai, std::function<void()> confirmar)
@@ -208,8 +209,14 @@ TFrmLocalizaEmpenho::TFrmLocalizaEmpenho(const TContextoAnexos &ctx, QWidget *pa
     pnlCentro->layout()->addWidget(lblTotais);
     connect(procura, &QPushButton::clicked, this, [this] { Procurar(); });
     for (QLineEdit *e : {edemp, edtnumlic, edtContrato, edprodu, edData, eddatafim, EdFuncional, EdCategoria,
-                         EdNome, edINSMF})
-        connect(e, &QLineEdit::returnPressed, this, [this] { Procurar(); });
+                         EdNome, edINSMF}) {
+        // A masked edit tells Enter only once its mask is filled: there Enter searches as it stands, a
+        // part typed or the edit left blank.
+        if (!e->inputMask().isEmpty())
+            e->installEventFilter(new TEnterConfirma(e, [this] { Procurar(); }));
+        else
+            connect(e, &QLineEdit::returnPressed, this, [this] { Procurar(); });
+    }
     for (QCheckBox *c : {CheckORC, ChecKEXTRA, CHECKRESTOS, chpago, chApagar, chliq, chAliq})
         connect(c, &QCheckBox::clicked, this, [this] { Procurar(); });
 }

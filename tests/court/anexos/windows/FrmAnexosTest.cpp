@@ -727,6 +727,59 @@ UPDATE DESPES SET CATEC = '4.4.90.52.00' WHERE PKEMP = 101;
     }
 }
 
+// Enter in an edit with a mask searches as the window's line tells, with the mask filled in part or
+// left blank: a part of a functional or category typed and Enter find what "Pesquisar" finds.
+TEST_F(FrmAnexosTest, EnterInAMaskedCriterionOfTheCommitmentSearchSearchesWithTheMaskUnfilled) {
+    TSqlScript::Run(*conn, QStringLiteral(R"(
+UPDATE DESDIS SET CFPRO = '01.122.0001.2001.0001' WHERE FICHA = 10;
+UPDATE DESDIS SET CFPRO = '04.122.0001.2001.0001' WHERE FICHA = 20;
+UPDATE DESPES SET CATEC = '4.4.90.52.00' WHERE PKEMP = 101;
+)"),
+                    QStringLiteral("funcionais"));
+    TFrmLocalizaEmpenho w(Contexto());
+    w.show();
+    // every entity
+    w.cbEmpresa->setCurrentIndex(-1);
+    const auto achados = [&w] {
+        QList<int> r;
+        auto &q = w.FDM->QUERY1;
+        if (!q.Active())
+            return r;
+        for (q.First(); !q.Eof(); q.Next())
+            r << q.FieldByName("PKEMP").AsInteger();
+        return r;
+    };
+    w.Procurar();
+    const QList<int> todos = achados();
+    ASSERT_GE(todos.size(), 2);
+    const struct {
+        QLineEdit *edit;
+        const char *digitado;
+        QList<int> achados;
+    } casos[] = {
+        {w.EdFuncional, "01", {100}},
+        {w.EdCategoria, "4490", {101}},
+        // left blank: no criterion
+        {w.edtnumlic, "", todos},
+        {w.edtContrato, "", todos},
+        {w.edData, "", todos},
+        {w.eddatafim, "", todos},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.edit->objectName().toStdString()) + " " + c.digitado);
+        for (QLineEdit *e : {w.EdFuncional, w.EdCategoria})
+            e->clear();
+        w.FDM->QUERY1.Close();
+        c.edit->setFocus();
+        c.edit->setCursorPosition(0);
+        QTest::keyClicks(c.edit, QString::fromLatin1(c.digitado));
+        QTest::keyClick(c.edit, Qt::Key_Return);
+        EXPECT_TRUE(w.FDM->QUERY1.Active());
+        EXPECT_EQ(achados(), c.achados);
+    }
+    EXPECT_EQ(dialogos->Count(), 0);
+}
+
 // A commitment or order date typed that is no day of the calendar is told by the edit's caption and
 // nothing is searched: the search never runs as if the date had been left blank.
 TEST_F(FrmAnexosTest, TheCommitmentSearchRefusesADateThatIsNoDayByItsCaption) {
