@@ -1028,6 +1028,12 @@ struct TOpcoesPagamentos {
     // and a creditor is foreign by its flag 'S' as stored; a budget allocation is still told by 'N' in
     // any letter case.
     bool ExtraEEstrangeiroComoGravados = false;
+    // OPS and AOP: a creditor is foreign by its flag 'S' as stored (the allocations' flags as the other
+    // options read them).
+    bool EstrangeiroComoGravado = false;
+    // OPS and AOP: a document is of a bank batch ("04") by its order's BORDERO 'S' as stored; else in
+    // any letter case.
+    bool BorderoComoGravado = false;
     // OPS and AOP: an extra-budget payment or annulment is reported also when its sheet's extra-budget
     // account (EXTRA) is not registered, its unit then empty; else only with its account.
     bool ExtraSemContaRegistrada = false;

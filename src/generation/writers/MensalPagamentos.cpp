@@ -232,13 +232,20 @@ QString ComContaExtra(QString sql, const TOpcoesPagamentos &o) {
 }
 
 // An OPS or AOP statement under `ExtraEEstrangeiroComoGravados`: the flags 'S' of an extra-budget
-// allocation and of a foreign creditor compared as stored; and under `ExtraSemContaRegistrada` (above).
+// allocation and of a foreign creditor compared as stored (under `EstrangeiroComoGravado` the creditor's
+// alone, under `BorderoComoGravado` the order's bank batch); and under `ExtraSemContaRegistrada` (above).
 QString ComFlagsDaOrdem(QString sql, const TOpcoesPagamentos &o) {
     if (o.ExtraEEstrangeiroComoGravados)
         for (const char *c : {"FIC.EXTRA", "F.EXTRA", "FICDES.EXTRA", "FORN.ESTRANGEIRO"})
             if (!(o.RetencaoDeExtraEmQualquerCaixa && qstrcmp(c, "FICDES.EXTRA") == 0))
                 sql.replace(QStringLiteral("UPPER(%1) = 'S'").arg(QLatin1String(c)),
                             QStringLiteral("%1 = 'S'").arg(QLatin1String(c)));
+    if (o.EstrangeiroComoGravado)
+        sql.replace(QStringLiteral("UPPER(FORN.ESTRANGEIRO) = 'S'"), QStringLiteral("FORN.ESTRANGEIRO = 'S'"));
+    if (o.BorderoComoGravado)
+        for (const char *c : {"PAG.BORDERO", "PAGORIG.BORDERO"})
+            sql.replace(QStringLiteral("UPPER(%1) = 'S'").arg(QLatin1String(c)),
+                        QStringLiteral("%1 = 'S'").arg(QLatin1String(c)));
     return ComContaExtra(sql, o);
 }
 

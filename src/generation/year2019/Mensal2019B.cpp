@@ -78,14 +78,20 @@ TRegrasContasTCE RegrasContasTCE2019() {
 TOpcoesPagamentos OpcoesPagamentos2019() {
     TOpcoesPagamentos o = OpcoesPagamentos2020();
     o.ExtraSemContaRegistrada = true;
-    // the person responsible for payments by the flag RESP_PAG 'S' in any letter case
+    // the person responsible for payments by the flag RESP_PAG 'S', a foreign creditor and a bank batch
+    // by their flags 'S', in any letter case
     o.ResponsavelPagamentoComoGravado = false;
+    o.EstrangeiroComoGravado = false;
+    o.BorderoComoGravado = false;
     return o;
 }
 
 TOpcoesPagamentos OpcoesAOP2019() {
     TOpcoesPagamentos o = OpcoesAOP2020();
     o.ExtraSemContaRegistrada = true;
+    // a foreign creditor and a bank batch by their flags 'S' in any letter case
+    o.EstrangeiroComoGravado = false;
+    o.BorderoComoGravado = false;
     // a document's sources take every apportionment of the annulling installment
     o.FontesSoDasAnulacoesNegativas = false;
     return o;

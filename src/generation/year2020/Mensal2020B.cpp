@@ -60,7 +60,8 @@ TOpcoesCTB OpcoesCTB2020() {
 // the commitment numbers; AOP types an annulment of a carried-over commitment as a budget one, takes the
 // annulled payment's documents on any account and classes an annulled retention by its allocation; both
 // files with the bank accounts of their documents computed by the 2020 rules; the person responsible for
-// payments by the flag 'S' as stored; the order's description written as stored, with its accents
+// payments, a foreign creditor and a bank batch by their flags 'S' as stored; the order's description
+// written as stored, with its accents
 TOpcoesPagamentos OpcoesPagamentos2020() {
     TOpcoesPagamentos o = OpcoesPagamentos2024();
     o.ExigeVersaoTabelas = false;
@@ -73,6 +74,10 @@ TOpcoesPagamentos OpcoesPagamentos2020() {
     o.DocumentosDeQualquerConta = true;
     o.RetencaoPelaFicha = true;
     o.ResponsavelPagamentoComoGravado = true;
+    // a foreign creditor and a bank batch by their flags 'S' as stored (the allocations' flags in any
+    // letter case)
+    o.EstrangeiroComoGravado = true;
+    o.BorderoComoGravado = true;
     o.DescricaoSemAcentos = false;
     // the document's source (record "13") with the detail's group, code and binding group as stored
     o.FonteComoGravada = true;

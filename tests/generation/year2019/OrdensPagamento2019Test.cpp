@@ -90,15 +90,16 @@ TEST_F(OrdensPagamento2019Test, AnExtraBudgetOrderIsTypeNineWithItsBankRecordsAl
                            Trailer(420, 4)}));
 }
 
-// The creditor's type: 3 for a foreign one (its foreign document as number), 2 for kind '01', 1 for
-// kind '02', 0 for any other kind or none.
+// The creditor's type: 3 for a foreign one, flagged in any letter case (its foreign document as
+// number), 2 for kind '01', 1 for kind '02', 0 for any other kind or none.
 TEST_F(OrdensPagamento2019Test, OpsTypesTheCreditorByForeignAndItsKind) {
     Empenho(100);
     Ordem(901, 46);
     Paga(1, 901, 46, 100, 1, QDate(2019, 3, 10), "300", 77, "77");
     const struct {
         const char *estrangeiro, *codtip, *tipo, *documento;
-    } casos[] = {{"S", "01", "3", "00000000000999"}, {"N", "01", "2", "12345678000190"},
+    } casos[] = {{"S", "01", "3", "00000000000999"}, {"s", "01", "3", "00000000000999"},
+                 {"N", "01", "2", "12345678000190"},
                  {nullptr, "02", "1", "12345678000190"}, {"N", "03", "0", "12345678000190"},
                  {"N", nullptr, "0", "12345678000190"}};
     for (const auto &c : casos) {

@@ -49,9 +49,10 @@ TEST_F(Pagamentos2020Test, ADocumentsSourceIsTheDetailsGroupCodeAndBindingGroupJ
     EXPECT_EQ(fontes, QStringList({"186950"}));
 }
 
-// The court kind of a payment document: a bank batch is "04" whatever the document; otherwise the first
-// word the financial document kind's description holds, in any letter case, else "99" (PIX included, and
-// a payment without document kind).
+// The court kind of a payment document: a bank batch (BORDERO 'S' as stored) is "04" whatever the
+// document; otherwise the first word the financial document kind's description holds, in any letter
+// case, else "99" (PIX included, and a payment without document kind). A batch flag in small letters is
+// no batch.
 TEST_F(Pagamentos2020Test, TheDocumentKindIsTheBatchOrTheFirstWordOfItsDescription) {
     Empenho(500, {{"FICHA", 40}});
     Ordem(902, 47);
@@ -63,7 +64,8 @@ TEST_F(Pagamentos2020Test, TheDocumentKindIsTheBatchOrTheFirstWordOfItsDescripti
                  {"DOC", "N", "02"},             {"TED", "N", "03"},
                  {"DINHEIRO", "N", "05"},        {"Transferência bancária", "N", "03"},
                  {"BOLETO", "N", "99"},          {"PIX", "N", "99"},
-                 {"CHEQUE", "s", "04"},          {nullptr, "N", "99"}};
+                 {"CHEQUE", "S", "04"},          {"CHEQUE", "s", "01"},
+                 {nullptr, "N", "99"},           {nullptr, "S", "04"}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.descricao ? c.descricao : "(sem tipo)");
         Exec(QStringLiteral("UPDATE ORDPAG SET BORDERO = %1")
@@ -471,6 +473,55 @@ TEST_F(AnulacoesPagamento2020Test, AnAllocationFlaggedInSmallLettersKeepsItsAnnu
             // annulment number, kind of order and annulled value
             anulacoes << r.mid(68, 4) + u' ' + r.mid(101, 13);
     EXPECT_EQ(anulacoes, QStringList({"0012 0000000100,00", "0022 0000000100,00"}));
+}
+
+// A creditor is foreign by its flag 'S' as stored, in the order ("10" of OPS, fields 17 and 18) as in its
+// annulments ("10" of AOP, positions 165 to 179): type 3 with its foreign document. A flag in small
+// letters, as none, is no foreign creditor: the type comes from the register's kind ("02" gives 1) and
+// the document is the tax number's digits.
+TEST_F(AnulacoesPagamento2020Test, ACreditorIsForeignByItsFlagSAsStoredInOrdersAndAnnulments) {
+    Exec("UPDATE DESFOR SET ESTRANGEIRO_DOC = '98765'");
+    const QString nacional = QStringLiteral("1") + "12345678000190";
+    const struct {
+        const char *marca;
+        QString credor;
+    } casos[] = {{"S", QStringLiteral("3") + "00000000098765"}, {"s", nacional}, {nullptr, nacional}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.marca ? c.marca : "(null)");
+        conn->ExecSQL(QStringLiteral("UPDATE DESFOR SET ESTRANGEIRO = :E"),
+                      {{QStringLiteral("E"), c.marca ? QVariant(QLatin1String(c.marca)) : QVariant()}});
+        auto g = Novo2020();
+        ASSERT_TRUE(Gera(*g, {"OPS", "AOP"}));
+        QStringList ordens, anulacoes;
+        for (const QString &r : Linhas("OPS0320.txt"))
+            if (r.startsWith(u"10"))
+                ordens << r.mid(140, 15);
+        for (const QString &r : Linhas("AOP0320.txt"))
+            if (r.startsWith(u"10"))
+                anulacoes << r.mid(164, 15);
+        EXPECT_EQ(ordens, QStringList({c.credor}));
+        EXPECT_EQ(anulacoes, QStringList({c.credor, c.credor}));
+    }
+}
+
+// An annulment's document (record "12", position 111) is of a bank batch ("04") when the annulled order's
+// BORDERO is 'S' as stored; a flag in small letters is no batch, and the document is kinded by its
+// description ("CHEQUE": "01").
+TEST_F(AnulacoesPagamento2020Test, AnAnnulmentsDocumentIsOfABatchByTheAnnulledOrdersFlagAsStored) {
+    const struct {
+        const char *marca, *tipo;
+    } casos[] = {{"S", "04"}, {"s", "01"}, {"N", "01"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.marca);
+        Exec(QStringLiteral("UPDATE ORDPAG SET BORDERO = '%1' WHERE ORDPG = 901").arg(QLatin1String(c.marca)));
+        auto g = Novo2020();
+        ASSERT_TRUE(Gera(*g, {"AOP"}));
+        QStringList tipos;
+        for (const QString &r : Linhas("AOP0320.txt"))
+            if (r.startsWith(u"12"))
+                tipos << r.mid(110, 2);
+        EXPECT_EQ(tipos, QStringList({QLatin1String(c.tipo), QLatin1String(c.tipo)}));
+    }
 }
 
 // A document's source of funds is the detail's group, code and binding group joined as stored, then
