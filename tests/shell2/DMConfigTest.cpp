@@ -842,4 +842,127 @@ TEST_F(DMConfigTest, EntityUnitsAreThoseItsSheetsActionsCarriedCommitmentsAndAcc
     EXPECT_EQ(unidades, (QStringList{"0200201", "0200202", "0200204", "0200205", "0200206"}));
 }
 
+// The cached sets of the screen map existing rows only: a new row or a deletion is refused without a
+// word in each of them, and an edit of an empty entity or unit list is refused the same way.
+TEST_F(DMConfigTest, EachMappingSetRefusesNewAndDeletedRowsWithoutAWord) {
+    m_cfg->CdsUg.Open();
+    m_cfg->CdsUniExec.SetParam("EMPRESA", 1);
+    m_cfg->CdsUniExec.Open();
+    for (TFDQuery *q : {&m_cfg->CdsUg, &m_cfg->CdsUniExec}) {
+        ASSERT_TRUE(q->IsEmpty()) << q->Name().toStdString();
+        EXPECT_THROW(q->Edit(), EAbort) << q->Name().toStdString();
+        EXPECT_EQ(q->State(), TDataSetState::dsBrowse) << q->Name().toStdString();
+        q->Close();
+    }
+
+    ASSERT_NO_FATAL_FAILURE(GravaEntidadeUnidadeEFichaDeRepasse());
+    for (const char *sql : {
+             "UPDATE TABEMPRESA SET TIPO = 1 WHERE EMPRESA = 1",
+             "INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR) VALUES (1, 5, '1.1', '1.1', 10)",
+             // a carried commitment of 2025 and its settlement of that year
+             "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 2, 10, 1, 'S', "
+             "'321100')",
+             "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, ANO_RESTO, DATAE, CATEC, VADEM) "
+             "VALUES (1, 1, 1, 10, 1, '2025', '2025-05-02', '3.3.90.39.00', 100)",
+             "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 1, 1, 1, "
+             "'2025-12-30', 40)",
+             // an extra-budget sheet with an opening balance
+             "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, SALDO_INICIAL) VALUES (1, 9300, 1, 300, "
+             "'218810', 5)",
+             "INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '0001', 1)",
+             "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, CONTA, CONTADNUM, BALCO_TCE) VALUES "
+             "(1, 1, '0001', 1, '114110100')",
+             // a payroll commitment of the budget sheet 1 and the order that pays it
+             "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, CATEC, VADEM) "
+             "VALUES (1, 3, 3, 1, 3, '2026-01-10', '3.1.90.01.00', 50)",
+             "INSERT INTO ORDPAG (DB, PK_ORDPAG, ORDPG, ORDPGSEQ, EMPRESA, DATAE, VALOR) VALUES (1, 1, 300, "
+             "1, 1, '2026-01-20', 50)",
+             "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, ORDPG, ORDPGSEQ, EMPRESA, PKEMP, VALOR) "
+             "VALUES (1, 1, 300, 1, 1, 3, 50)",
+         })
+        Exec(*m_atual, sql);
+
+    for (TFDQuery *q :
+         {&m_cfg->CdsUg, &m_cfg->CdsUniExec, &m_cfg->CdsDed, &m_cfg->CdsResto, &m_cfg->CdsLiq, &m_cfg->CdsExtra,
+          &m_cfg->CdsExtraRepasse, &m_cfg->cdsBalanco, &m_cfg->cdsContaDetalhe, &m_cfg->cdsColareFolhaEmp,
+          &m_cfg->cdsColareFolhaOrdpag}) {
+        SCOPED_TRACE(q->Name().toStdString());
+        q->Open();
+        ASSERT_EQ(q->RecordCount(), 1);
+        EXPECT_THROW(q->Append(), EAbort);
+        EXPECT_EQ(q->State(), TDataSetState::dsBrowse);
+        EXPECT_THROW(q->Delete(), EAbort);
+        EXPECT_EQ(q->RecordCount(), 1);
+        EXPECT_EQ(q->ChangeCount(), 0);
+        q->Close();
+    }
+    EXPECT_EQ(m_dialogos->Count(), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RECORC_DEDUCOES"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM DESPES"), 2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM EXTRA"), 2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM DESCON_DETALHE"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ORDPAG"), 1);
+}
+
+// The entity list leaves out the entities extinct before 2021 (one without an extinction date stays),
+// by name; the deductions list each row, with its revenue's name when the revenue table has it, by the
+// referred revenue and then the sheet.
+TEST_F(DMConfigTest, TheEntityListKeepsEntitiesExtinctFrom2021AndDeductionsKeepRowsWithoutTheirRevenue) {
+    for (const char *sql : {
+             "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (1, 1, 'PREFEITURA')",
+             "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, DATA_EXT) VALUES (1, 2, 'CAMARA', '2020-12-31')",
+             "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, DATA_EXT) VALUES (1, 3, 'AUTARQUIA', '2021-01-01')",
+             "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, DATA_EXT) VALUES (1, 4, 'BANCO', '2023-06-30')",
+             "INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (1, '1.1', 'IPTU')",
+             "INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR) VALUES (1, 2, '1.1', 'B', 10)",
+             "INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR) VALUES (1, 1, '9.9', 'B', 20)",
+             "INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR) VALUES (1, 3, '1.1', 'A', 30)",
+         })
+        Exec(*m_atual, sql);
+    const auto linhas = [](TFDQuery &q, const QStringList &campos) {
+        q.Open();
+        QStringList out;
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList v;
+            for (const QString &c : campos)
+                v << q.FieldByName(c).AsString().trimmed();
+            out << v.join(QLatin1Char('/'));
+        }
+        return out;
+    };
+    EXPECT_EQ(linhas(m_cfg->CdsListaEmpresa, {"EMPRESA", "NOME"}),
+              (QStringList{"3/AUTARQUIA", "4/BANCO", "1/PREFEITURA"}));
+    EXPECT_EQ(linhas(m_cfg->CdsDed, {"CODRE_REF", "FICHA", "CODRE", "NOMRE"}),
+              (QStringList{"A/3/1.1/IPTU", "B/1/9.9/", "B/2/1.1/IPTU"}));
+}
+
+// Turning to another entity first stores the unit edit under way (its court code is written), then lists
+// the units of the entity now chosen.
+TEST_F(DMConfigTest, ChangingEntityStoresThePendingUnitEditAndListsTheNewEntitysUnits) {
+    ASSERT_NO_FATAL_FAILURE(GravaEntidadeUnidadeEFichaDeRepasse());
+    for (const char *sql : {
+             "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (1, 2, 'CAMARA')",
+             "INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+             "VALUES (1, 2, '01', '001', '01', '0100101', 'PLENARIO', 8)",
+             "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) VALUES "
+             "(1, 3, 3, 2, 'N', '01', '001', '01')",
+         })
+        Exec(*m_atual, sql);
+    TFDQuery &ug = m_cfg->CdsUg;
+    TFDQuery &uni = m_cfg->CdsUniExec;
+    ug.Open();
+    ASSERT_TRUE(ug.Locate("EMPRESA", 1));
+    ASSERT_EQ(uni.RecordCount(), 1);
+    EXPECT_EQ(uni.FieldByName("CODLO").AsString().trimmed(), "0200101");
+    uni.Edit();
+    uni.FieldByName("CODAUDESP").SetAsInteger(6);
+
+    ASSERT_TRUE(ug.Locate("EMPRESA", 2));
+    EXPECT_EQ(Count("SELECT CODAUDESP FROM TABUNIDADE WHERE PK_TABUNIDADE = 1"), 6);
+    EXPECT_EQ(uni.State(), TDataSetState::dsBrowse);
+    ASSERT_EQ(uni.RecordCount(), 1);
+    EXPECT_EQ(uni.FieldByName("CODLO").AsString().trimmed(), "0100101");
+    EXPECT_EQ(m_dialogos->Count(), 0);
+}
+
 } // namespace
