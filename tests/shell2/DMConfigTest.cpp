@@ -965,4 +965,31 @@ TEST_F(DMConfigTest, ChangingEntityStoresThePendingUnitEditAndListsTheNewEntitys
     EXPECT_EQ(m_dialogos->Count(), 0);
 }
 
+// Opening the responsible persons converts their codes first (once, in Goiás); the persons copied from
+// the previous exercise and the numbers formatted by the routines are what the open list then shows.
+TEST_F(DMConfigTest, ThePersonsListIsConvertedBeforeItOpensAndShowsWhatTheRoutinesWrote) {
+    Exec(*m_atual, "ALTER TABLE RESPONSAVEIS DROP CODIGO_TCE");
+    Exec(*m_atual, "INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME, CPF) VALUES (1, 1, 7, 'Ana', '11122233344')");
+    TFDQuery &resp = m_cfg->CdsResp;
+    resp.SetParam("EMPRESA", 1);
+    resp.Open();
+    ASSERT_EQ(resp.RecordCount(), 1);
+    EXPECT_EQ(resp.FieldByName("CODIGO").AsInteger(), 1);
+    EXPECT_EQ(resp.FieldByName("CODIGO_TCE").AsInteger(), 7);
+
+    m_cfg->AjustaCPF_CNPJ_responsaveis();
+    ASSERT_TRUE(resp.Active());
+    EXPECT_EQ(resp.FieldByName("CPF").AsString(), "111.222.333-44");
+
+    Exec(*m_ant, "INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME, CPF, CARGO, TIPO_RESP, DATA_FIM) "
+                 "VALUES (1, 1, 3, 'Bruno', '222.222.222-22', 'CONTADOR', '2', '2026-12-31')");
+    m_cfg->Atualiza_Responsavel();
+    ASSERT_TRUE(resp.Active());
+    QStringList nomes;
+    for (resp.First(); !resp.Eof(); resp.Next())
+        nomes << resp.FieldByName("NOME").AsString();
+    nomes.sort();
+    EXPECT_EQ(nomes.join(QLatin1Char(',')).toStdString(), "Ana,Bruno");
+}
+
 } // namespace
