@@ -434,6 +434,40 @@ TEST_F(DMConfigRestosTest, ACommitmentWithoutPreviousKeyIsLeftAsItIs) {
               "80.00");
 }
 
+// The previous exercise's original value and its own earlier category come before its issued value and
+// category; a previous commitment without any category gives nothing, and a current one that is no carried
+// commitment of a year (no ANO_RESTO) is not changed.
+TEST_F(DMConfigRestosTest, ThePreviousOriginalValueAndCategoryComeFirstAndRowsWithoutThemAreLeft) {
+    for (const char *sql : {
+             "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPR, FICHA, NEMPG, ANO_RESTO, VADEM) "
+             "VALUES (1, 3, 102, 51, 10, 3, '2025', 30)",
+             "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPR, FICHA, NEMPG, ANO_RESTO, VADEM) "
+             "VALUES (1, 4, 103, 52, 10, 4, '2025', 20)",
+             "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPR, FICHA, NEMPG, VADEM) "
+             "VALUES (1, 5, 104, 53, 10, 5, 10)",
+         })
+        Exec(*m_atual, sql);
+    for (const char *sql : {
+             "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, VADEM, VAORIGINAL, CATEC, CATEC_ANT2) "
+             "VALUES (1, 51, 51, 10, 60, 70, '3.3.90.39.00', '3.1.90.11.00')",
+             "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, VADEM) VALUES (1, 52, 52, 10, 20)",
+             "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, VADEM, CATEC) "
+             "VALUES (1, 53, 53, 10, 15, '3.3.90.30.00')",
+         })
+        Exec(*m_ant, sql);
+    m_cfg->Atualiza_DESPES_RP();
+    EXPECT_EQ(Scalar("SELECT CAST(VAORIGINAL AS VARCHAR(20)) FROM DESPES WHERE PKEMP = 102").toString(),
+              "70.00");
+    EXPECT_EQ(Scalar("SELECT CATEC_ANT2 FROM DESPES WHERE PKEMP = 102").toString(), "3.1.90.11.00");
+    for (const char *pkemp : {"103", "104"}) {
+        SCOPED_TRACE(pkemp);
+        EXPECT_TRUE(Scalar(QStringLiteral("SELECT VAORIGINAL FROM DESPES WHERE PKEMP = %1").arg(pkemp)).isNull());
+        EXPECT_TRUE(Scalar(QStringLiteral("SELECT CATEC_ANT2 FROM DESPES WHERE PKEMP = %1").arg(pkemp)).isNull());
+    }
+    EXPECT_EQ(Scalar("SELECT CAST(VAORIGINAL AS VARCHAR(20)) FROM DESPES WHERE PKEMP = 100").toString(),
+              "80.00");
+}
+
 TEST_F(DMConfigRestosTest, FailedCopyLeavesTheTriggerActiveAndReportsTheError) {
     Exec(*m_atual, "CREATE EXCEPTION E_TESTE_FALHA 'falha forcada'");
     Exec(*m_atual,
