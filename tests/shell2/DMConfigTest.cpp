@@ -317,6 +317,95 @@ TEST_F(DMConfigTest, CopyingResponsiblePersonsTwiceAddsNothingAndKeepsTypedValue
     EXPECT_EQ(Count("SELECT GEN_ID(GEN_RESPONSAVEIS_ID, 0) FROM RDB$DATABASE"), 50);
 }
 
+// A person of the previous exercise found in the current one fills each of the 41 copied columns that is
+// empty here; the telephone and the date of the last change are not copied, and a previous person without
+// a CPF or a kind is not taken at all.
+TEST_F(DMConfigTest, CopyingAPersonFillsEachCopiedColumnButTheTelephoneAndTheChangeDate) {
+    const std::string colunas =
+        "NOME, RG, ORGAO_EXP, ENDERECO, NUMERO, COMPLEMENTO, BAIRRO, MUNICIPIO, ESTADO, "
+        "CEP, DDDFONE, FILIACAO, DATA_INICIO, DATA_FIM, EMAIL, ATIVO, MATRICULA, "
+        "TIPO_RELAT, CRC, UF_CRC, PROVIMENTO, CNPJ_EMPRESA_TERC, RAZAO_EMPRESA_TERC, "
+        "ESCOLARIDADE, OAB, UFOAB, RESP_EMP, RESP_LIQ, RESP_PAG, NATO_NOMEACAO, "
+        "NDOE_NOMEACAO, NATO_EXONERACAO, NDOE_EXONERACAO, DATA_NOMEACAO, "
+        "DATA_EXONERACAO, CODIGO_TCE, TIPO_ATOMOVIMENTACAO, TIPO_DOCMOVIMENTACAO, "
+        "ANO_ATOMOVIMENTACAO, DATA_ATOMOVIMENTACAO, NRO_ATO";
+    const std::string valores =
+        "'Ana', '123', 'SSP', 'Rua A', '10', 'ap 1', 'Centro', 'Goiania', 'GO', "
+        "'74000000', '62', 'Maria', '2025-01-01', '2028-12-31', 'a@ex.gov', 'S', 'M1', "
+        "'R1', 'CRC1', 'GO', '1', '11.111.111/1111-11', 'Empresa', 5, 'OAB1', 'DF', 'S', "
+        "'S', 'S', 'N1', 'D1', 'N2', 'D2', '2025-01-02', '2028-12-30', 44, 1, 2, 2025, "
+        "'2025-01-03', 'A1'";
+    Exec(*m_ant, ("INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, CPF, CARGO, TIPO_RESP, FONE, DATA_ALTERA, " +
+                  colunas + ") VALUES (1, 1, 4, '111.111.111-11', 'PREFEITO', '1', '99998888', '2025-05-05', " +
+                  valores + ")")
+                     .c_str());
+    Exec(*m_ant, "INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME, CARGO, TIPO_RESP, DATA_FIM) "
+                 "VALUES (1, 1, 5, 'Sem CPF', 'CONTADOR', '2', '2028-12-31')");
+    Exec(*m_ant, "INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME, CPF, CARGO, DATA_FIM) "
+                 "VALUES (1, 1, 6, 'Sem tipo', '222.222.222-22', 'CONTADOR', '2028-12-31')");
+    Exec(*m_atual, "INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, CPF, CARGO, TIPO_RESP) "
+                   "VALUES (1, 1, 1, '111.111.111-11', 'PREFEITO', '1')");
+
+    m_cfg->CdsResp.SetParam("EMPRESA", 1);
+    m_cfg->Atualiza_Responsavel();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RESPONSAVEIS"), 1);
+    const struct {
+        const char *coluna, *valor;
+    } casos[] = {
+        {"NOME", "Ana"},
+        {"RG", "123"},
+        {"ORGAO_EXP", "SSP"},
+        {"ENDERECO", "Rua A"},
+        {"NUMERO", "10"},
+        {"COMPLEMENTO", "ap 1"},
+        {"BAIRRO", "Centro"},
+        {"MUNICIPIO", "Goiania"},
+        {"ESTADO", "GO"},
+        {"CEP", "74000000"},
+        {"DDDFONE", "62"},
+        {"FILIACAO", "Maria"},
+        {"DATA_INICIO", "2025-01-01"},
+        {"DATA_FIM", "2028-12-31"},
+        {"EMAIL", "a@ex.gov"},
+        {"ATIVO", "S"},
+        {"MATRICULA", "M1"},
+        {"TIPO_RELAT", "R1"},
+        {"CRC", "CRC1"},
+        {"UF_CRC", "GO"},
+        {"PROVIMENTO", "1"},
+        {"CNPJ_EMPRESA_TERC", "11.111.111/1111-11"},
+        {"RAZAO_EMPRESA_TERC", "Empresa"},
+        {"ESCOLARIDADE", "5"},
+        {"OAB", "OAB1"},
+        {"UFOAB", "DF"},
+        {"RESP_EMP", "S"},
+        {"RESP_LIQ", "S"},
+        {"RESP_PAG", "S"},
+        {"NATO_NOMEACAO", "N1"},
+        {"NDOE_NOMEACAO", "D1"},
+        {"NATO_EXONERACAO", "N2"},
+        {"NDOE_EXONERACAO", "D2"},
+        {"DATA_NOMEACAO", "2025-01-02"},
+        {"DATA_EXONERACAO", "2028-12-30"},
+        {"CODIGO_TCE", "44"},
+        {"TIPO_ATOMOVIMENTACAO", "1"},
+        {"TIPO_DOCMOVIMENTACAO", "2"},
+        {"ANO_ATOMOVIMENTACAO", "2025"},
+        {"DATA_ATOMOVIMENTACAO", "2025-01-03"},
+        {"NRO_ATO", "A1"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT CAST(%1 AS VARCHAR(40)) FROM RESPONSAVEIS WHERE CODIGO = 1")
+                             .arg(QString::fromLatin1(c.coluna)))
+                      .toString()
+                      .trimmed()
+                      .toStdString(),
+                  c.valor)
+            << c.coluna;
+    EXPECT_TRUE(Scalar("SELECT FONE FROM RESPONSAVEIS WHERE CODIGO = 1").isNull());
+    EXPECT_TRUE(Scalar("SELECT DATA_ALTERA FROM RESPONSAVEIS WHERE CODIGO = 1").isNull());
+}
+
 TEST_F(DMConfigTest, CourtCodeColumnAndRenumberingRunOnceAndOnlyInGoias) {
     Exec(*m_atual, "ALTER TABLE RESPONSAVEIS DROP CODIGO_TCE");
     for (const char *sql :
