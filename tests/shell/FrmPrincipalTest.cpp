@@ -285,6 +285,23 @@ TEST(FrmPrincipal, SairClosesTheChildFirstThenAsks) {
     EXPECT_FALSE(p.janela->isVisible());
 }
 
+// "Sair" disabled does nothing, not even close the screen that is open.
+TEST(FrmPrincipal, SairDisabledDoesNothing) {
+    Principal p;
+    p.registro.Registrar(QStringLiteral("btnGerar"), TModoAbertura::MDI,
+                         [](QWidget *) { return new TJanelaTeste; });
+    p.CriarComUsuario();
+    p.Clicar("btnGerar");
+    ASSERT_EQ(p.janela->MdiArea()->subWindowList().size(), 1);
+    p.janela->findChild<QAbstractButton *>(QStringLiteral("btnfechar"))->setEnabled(false);
+    p.janela->btnfecharClick();
+    EXPECT_EQ(p.janela->MdiArea()->subWindowList().size(), 1);
+    p.janela->MdiArea()->subWindowList().first()->close();
+    p.janela->btnfecharClick();
+    EXPECT_EQ(p.dialogos->Count(), 0);
+    EXPECT_TRUE(p.janela->isVisible());
+}
+
 // A screen that refuses to close while it works (a generation under way).
 class TJanelaOcupada : public QWidget {
 public:

@@ -271,4 +271,26 @@ TEST_F(DMConfigFolhaTest, ARefusedPayrollEditIsShownAndLeavesNoAuditRow) {
     EXPECT_EQ(Logs(), antes) << "no audit row for a row that was not written";
 }
 
+// The audit log refusing its row is an error of the whole write: it is told as "Erro ao Gravar: " and the
+// database's reason in an error box, not raised, and neither the edit nor an audit row is written.
+TEST_F(DMConfigFolhaTest, AnAuditLogThatFailsIsToldAndLeavesThePayrollEditUnwritten) {
+    Exec(*m_atual, "CREATE EXCEPTION TESTE_LOG_FORA 'auditoria fora do ar'");
+    Exec(*m_atual, "CREATE TRIGGER TESTE_LOG_DB FOR LOG_DB BEFORE INSERT AS BEGIN EXCEPTION TESTE_LOG_FORA; END");
+    const int antes = Logs();
+    TFDQuery &q = m_cfg->cdsColareFolhaEmp;
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1);
+    q.Edit();
+    q.FieldByName("FOLHA_CTRL_ID").SetAsInteger(4321);
+    EXPECT_NO_THROW(q.Post()) << "the write error is shown, not raised";
+    ASSERT_EQ(m_dialogos->Count(), 1);
+    EXPECT_EQ(m_dialogos->Last().Kind, TMsgDlgType::mtError);
+    EXPECT_TRUE(m_dialogos->Last().Text.startsWith(QStringLiteral("Erro ao Gravar: ")))
+        << m_dialogos->Last().Text.toStdString();
+    EXPECT_TRUE(m_dialogos->Last().Text.contains(QStringLiteral("auditoria fora do ar")))
+        << m_dialogos->Last().Text.toStdString();
+    EXPECT_TRUE(Scalar("SELECT FOLHA_CTRL_ID FROM DESPES WHERE PKEMP = 200").isNull());
+    EXPECT_EQ(Logs(), antes);
+}
+
 } // namespace

@@ -317,6 +317,95 @@ TEST_F(DMConfigTest, CopyingResponsiblePersonsTwiceAddsNothingAndKeepsTypedValue
     EXPECT_EQ(Count("SELECT GEN_ID(GEN_RESPONSAVEIS_ID, 0) FROM RDB$DATABASE"), 50);
 }
 
+// A person of the previous exercise found in the current one fills each of the 41 copied columns that is
+// empty here; the telephone and the date of the last change are not copied, and a previous person without
+// a CPF or a kind is not taken at all.
+TEST_F(DMConfigTest, CopyingAPersonFillsEachCopiedColumnButTheTelephoneAndTheChangeDate) {
+    const std::string colunas =
+        "NOME, RG, ORGAO_EXP, ENDERECO, NUMERO, COMPLEMENTO, BAIRRO, MUNICIPIO, ESTADO, "
+        "CEP, DDDFONE, FILIACAO, DATA_INICIO, DATA_FIM, EMAIL, ATIVO, MATRICULA, "
+        "TIPO_RELAT, CRC, UF_CRC, PROVIMENTO, CNPJ_EMPRESA_TERC, RAZAO_EMPRESA_TERC, "
+        "ESCOLARIDADE, OAB, UFOAB, RESP_EMP, RESP_LIQ, RESP_PAG, NATO_NOMEACAO, "
+        "NDOE_NOMEACAO, NATO_EXONERACAO, NDOE_EXONERACAO, DATA_NOMEACAO, "
+        "DATA_EXONERACAO, CODIGO_TCE, TIPO_ATOMOVIMENTACAO, TIPO_DOCMOVIMENTACAO, "
+        "ANO_ATOMOVIMENTACAO, DATA_ATOMOVIMENTACAO, NRO_ATO";
+    const std::string valores =
+        "'Ana', '123', 'SSP', 'Rua A', '10', 'ap 1', 'Centro', 'Goiania', 'GO', "
+        "'74000000', '62', 'Maria', '2025-01-01', '2028-12-31', 'a@ex.gov', 'S', 'M1', "
+        "'R1', 'CRC1', 'GO', '1', '11.111.111/1111-11', 'Empresa', 5, 'OAB1', 'DF', 'S', "
+        "'S', 'S', 'N1', 'D1', 'N2', 'D2', '2025-01-02', '2028-12-30', 44, 1, 2, 2025, "
+        "'2025-01-03', 'A1'";
+    Exec(*m_ant, ("INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, CPF, CARGO, TIPO_RESP, FONE, DATA_ALTERA, " +
+                  colunas + ") VALUES (1, 1, 4, '111.111.111-11', 'PREFEITO', '1', '99998888', '2025-05-05', " +
+                  valores + ")")
+                     .c_str());
+    Exec(*m_ant, "INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME, CARGO, TIPO_RESP, DATA_FIM) "
+                 "VALUES (1, 1, 5, 'Sem CPF', 'CONTADOR', '2', '2028-12-31')");
+    Exec(*m_ant, "INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME, CPF, CARGO, DATA_FIM) "
+                 "VALUES (1, 1, 6, 'Sem tipo', '222.222.222-22', 'CONTADOR', '2028-12-31')");
+    Exec(*m_atual, "INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, CPF, CARGO, TIPO_RESP) "
+                   "VALUES (1, 1, 1, '111.111.111-11', 'PREFEITO', '1')");
+
+    m_cfg->CdsResp.SetParam("EMPRESA", 1);
+    m_cfg->Atualiza_Responsavel();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RESPONSAVEIS"), 1);
+    const struct {
+        const char *coluna, *valor;
+    } casos[] = {
+        {"NOME", "Ana"},
+        {"RG", "123"},
+        {"ORGAO_EXP", "SSP"},
+        {"ENDERECO", "Rua A"},
+        {"NUMERO", "10"},
+        {"COMPLEMENTO", "ap 1"},
+        {"BAIRRO", "Centro"},
+        {"MUNICIPIO", "Goiania"},
+        {"ESTADO", "GO"},
+        {"CEP", "74000000"},
+        {"DDDFONE", "62"},
+        {"FILIACAO", "Maria"},
+        {"DATA_INICIO", "2025-01-01"},
+        {"DATA_FIM", "2028-12-31"},
+        {"EMAIL", "a@ex.gov"},
+        {"ATIVO", "S"},
+        {"MATRICULA", "M1"},
+        {"TIPO_RELAT", "R1"},
+        {"CRC", "CRC1"},
+        {"UF_CRC", "GO"},
+        {"PROVIMENTO", "1"},
+        {"CNPJ_EMPRESA_TERC", "11.111.111/1111-11"},
+        {"RAZAO_EMPRESA_TERC", "Empresa"},
+        {"ESCOLARIDADE", "5"},
+        {"OAB", "OAB1"},
+        {"UFOAB", "DF"},
+        {"RESP_EMP", "S"},
+        {"RESP_LIQ", "S"},
+        {"RESP_PAG", "S"},
+        {"NATO_NOMEACAO", "N1"},
+        {"NDOE_NOMEACAO", "D1"},
+        {"NATO_EXONERACAO", "N2"},
+        {"NDOE_EXONERACAO", "D2"},
+        {"DATA_NOMEACAO", "2025-01-02"},
+        {"DATA_EXONERACAO", "2028-12-30"},
+        {"CODIGO_TCE", "44"},
+        {"TIPO_ATOMOVIMENTACAO", "1"},
+        {"TIPO_DOCMOVIMENTACAO", "2"},
+        {"ANO_ATOMOVIMENTACAO", "2025"},
+        {"DATA_ATOMOVIMENTACAO", "2025-01-03"},
+        {"NRO_ATO", "A1"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT CAST(%1 AS VARCHAR(40)) FROM RESPONSAVEIS WHERE CODIGO = 1")
+                             .arg(QString::fromLatin1(c.coluna)))
+                      .toString()
+                      .trimmed()
+                      .toStdString(),
+                  c.valor)
+            << c.coluna;
+    EXPECT_TRUE(Scalar("SELECT FONE FROM RESPONSAVEIS WHERE CODIGO = 1").isNull());
+    EXPECT_TRUE(Scalar("SELECT DATA_ALTERA FROM RESPONSAVEIS WHERE CODIGO = 1").isNull());
+}
+
 TEST_F(DMConfigTest, CourtCodeColumnAndRenumberingRunOnceAndOnlyInGoias) {
     Exec(*m_atual, "ALTER TABLE RESPONSAVEIS DROP CODIGO_TCE");
     for (const char *sql :
@@ -430,6 +519,40 @@ TEST_F(DMConfigRestosTest, ACommitmentWithoutPreviousKeyIsLeftAsItIs) {
     EXPECT_EQ(Scalar("SELECT CAST(VAORIGINAL AS VARCHAR(20)) FROM DESPES WHERE PKEMP = 102").toString(),
               "25.00");
     EXPECT_EQ(Scalar("SELECT CATEC_ANT2 FROM DESPES WHERE PKEMP = 102").toString(), "3.1.90.11.00");
+    EXPECT_EQ(Scalar("SELECT CAST(VAORIGINAL AS VARCHAR(20)) FROM DESPES WHERE PKEMP = 100").toString(),
+              "80.00");
+}
+
+// The previous exercise's original value and its own earlier category come before its issued value and
+// category; a previous commitment without any category gives nothing, and a current one that is no carried
+// commitment of a year (no ANO_RESTO) is not changed.
+TEST_F(DMConfigRestosTest, ThePreviousOriginalValueAndCategoryComeFirstAndRowsWithoutThemAreLeft) {
+    for (const char *sql : {
+             "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPR, FICHA, NEMPG, ANO_RESTO, VADEM) "
+             "VALUES (1, 3, 102, 51, 10, 3, '2025', 30)",
+             "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPR, FICHA, NEMPG, ANO_RESTO, VADEM) "
+             "VALUES (1, 4, 103, 52, 10, 4, '2025', 20)",
+             "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPR, FICHA, NEMPG, VADEM) "
+             "VALUES (1, 5, 104, 53, 10, 5, 10)",
+         })
+        Exec(*m_atual, sql);
+    for (const char *sql : {
+             "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, VADEM, VAORIGINAL, CATEC, CATEC_ANT2) "
+             "VALUES (1, 51, 51, 10, 60, 70, '3.3.90.39.00', '3.1.90.11.00')",
+             "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, VADEM) VALUES (1, 52, 52, 10, 20)",
+             "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, VADEM, CATEC) "
+             "VALUES (1, 53, 53, 10, 15, '3.3.90.30.00')",
+         })
+        Exec(*m_ant, sql);
+    m_cfg->Atualiza_DESPES_RP();
+    EXPECT_EQ(Scalar("SELECT CAST(VAORIGINAL AS VARCHAR(20)) FROM DESPES WHERE PKEMP = 102").toString(),
+              "70.00");
+    EXPECT_EQ(Scalar("SELECT CATEC_ANT2 FROM DESPES WHERE PKEMP = 102").toString(), "3.1.90.11.00");
+    for (const char *pkemp : {"103", "104"}) {
+        SCOPED_TRACE(pkemp);
+        EXPECT_TRUE(Scalar(QStringLiteral("SELECT VAORIGINAL FROM DESPES WHERE PKEMP = %1").arg(pkemp)).isNull());
+        EXPECT_TRUE(Scalar(QStringLiteral("SELECT CATEC_ANT2 FROM DESPES WHERE PKEMP = %1").arg(pkemp)).isNull());
+    }
     EXPECT_EQ(Scalar("SELECT CAST(VAORIGINAL AS VARCHAR(20)) FROM DESPES WHERE PKEMP = 100").toString(),
               "80.00");
 }
@@ -840,6 +963,156 @@ TEST_F(DMConfigTest, EntityUnitsAreThoseItsSheetsActionsCarriedCommitmentsAndAcc
         unidades << uni.FieldByName(QStringLiteral("CODLO")).AsString();
     unidades.sort();
     EXPECT_EQ(unidades, (QStringList{"0200201", "0200202", "0200204", "0200205", "0200206"}));
+}
+
+// The cached sets of the screen map existing rows only: a new row or a deletion is refused without a
+// word in each of them, and an edit of an empty entity or unit list is refused the same way.
+TEST_F(DMConfigTest, EachMappingSetRefusesNewAndDeletedRowsWithoutAWord) {
+    m_cfg->CdsUg.Open();
+    m_cfg->CdsUniExec.SetParam("EMPRESA", 1);
+    m_cfg->CdsUniExec.Open();
+    for (TFDQuery *q : {&m_cfg->CdsUg, &m_cfg->CdsUniExec}) {
+        ASSERT_TRUE(q->IsEmpty()) << q->Name().toStdString();
+        EXPECT_THROW(q->Edit(), EAbort) << q->Name().toStdString();
+        EXPECT_EQ(q->State(), TDataSetState::dsBrowse) << q->Name().toStdString();
+        q->Close();
+    }
+
+    ASSERT_NO_FATAL_FAILURE(GravaEntidadeUnidadeEFichaDeRepasse());
+    for (const char *sql : {
+             "UPDATE TABEMPRESA SET TIPO = 1 WHERE EMPRESA = 1",
+             "INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR) VALUES (1, 5, '1.1', '1.1', 10)",
+             // a carried commitment of 2025 and its settlement of that year
+             "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 2, 10, 1, 'S', "
+             "'321100')",
+             "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, ANO_RESTO, DATAE, CATEC, VADEM) "
+             "VALUES (1, 1, 1, 10, 1, '2025', '2025-05-02', '3.3.90.39.00', 100)",
+             "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 1, 1, 1, "
+             "'2025-12-30', 40)",
+             // an extra-budget sheet with an opening balance
+             "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, SALDO_INICIAL) VALUES (1, 9300, 1, 300, "
+             "'218810', 5)",
+             "INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '0001', 1)",
+             "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, CONTA, CONTADNUM, BALCO_TCE) VALUES "
+             "(1, 1, '0001', 1, '114110100')",
+             // a payroll commitment of the budget sheet 1 and the order that pays it
+             "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, CATEC, VADEM) "
+             "VALUES (1, 3, 3, 1, 3, '2026-01-10', '3.1.90.01.00', 50)",
+             "INSERT INTO ORDPAG (DB, PK_ORDPAG, ORDPG, ORDPGSEQ, EMPRESA, DATAE, VALOR) VALUES (1, 1, 300, "
+             "1, 1, '2026-01-20', 50)",
+             "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, ORDPG, ORDPGSEQ, EMPRESA, PKEMP, VALOR) "
+             "VALUES (1, 1, 300, 1, 1, 3, 50)",
+         })
+        Exec(*m_atual, sql);
+
+    for (TFDQuery *q :
+         {&m_cfg->CdsUg, &m_cfg->CdsUniExec, &m_cfg->CdsDed, &m_cfg->CdsResto, &m_cfg->CdsLiq, &m_cfg->CdsExtra,
+          &m_cfg->CdsExtraRepasse, &m_cfg->cdsBalanco, &m_cfg->cdsContaDetalhe, &m_cfg->cdsColareFolhaEmp,
+          &m_cfg->cdsColareFolhaOrdpag}) {
+        SCOPED_TRACE(q->Name().toStdString());
+        q->Open();
+        ASSERT_EQ(q->RecordCount(), 1);
+        EXPECT_THROW(q->Append(), EAbort);
+        EXPECT_EQ(q->State(), TDataSetState::dsBrowse);
+        EXPECT_THROW(q->Delete(), EAbort);
+        EXPECT_EQ(q->RecordCount(), 1);
+        EXPECT_EQ(q->ChangeCount(), 0);
+        q->Close();
+    }
+    EXPECT_EQ(m_dialogos->Count(), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RECORC_DEDUCOES"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM DESPES"), 2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM EXTRA"), 2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM DESCON_DETALHE"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ORDPAG"), 1);
+}
+
+// The entity list leaves out the entities extinct before 2021 (one without an extinction date stays),
+// by name; the deductions list each row, with its revenue's name when the revenue table has it, by the
+// referred revenue and then the sheet.
+TEST_F(DMConfigTest, TheEntityListKeepsEntitiesExtinctFrom2021AndDeductionsKeepRowsWithoutTheirRevenue) {
+    for (const char *sql : {
+             "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (1, 1, 'PREFEITURA')",
+             "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, DATA_EXT) VALUES (1, 2, 'CAMARA', '2020-12-31')",
+             "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, DATA_EXT) VALUES (1, 3, 'AUTARQUIA', '2021-01-01')",
+             "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, DATA_EXT) VALUES (1, 4, 'BANCO', '2023-06-30')",
+             "INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (1, '1.1', 'IPTU')",
+             "INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR) VALUES (1, 2, '1.1', 'B', 10)",
+             "INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR) VALUES (1, 1, '9.9', 'B', 20)",
+             "INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR) VALUES (1, 3, '1.1', 'A', 30)",
+         })
+        Exec(*m_atual, sql);
+    const auto linhas = [](TFDQuery &q, const QStringList &campos) {
+        q.Open();
+        QStringList out;
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList v;
+            for (const QString &c : campos)
+                v << q.FieldByName(c).AsString().trimmed();
+            out << v.join(QLatin1Char('/'));
+        }
+        return out;
+    };
+    EXPECT_EQ(linhas(m_cfg->CdsListaEmpresa, {"EMPRESA", "NOME"}),
+              (QStringList{"3/AUTARQUIA", "4/BANCO", "1/PREFEITURA"}));
+    EXPECT_EQ(linhas(m_cfg->CdsDed, {"CODRE_REF", "FICHA", "CODRE", "NOMRE"}),
+              (QStringList{"A/3/1.1/IPTU", "B/1/9.9/", "B/2/1.1/IPTU"}));
+}
+
+// Turning to another entity first stores the unit edit under way (its court code is written), then lists
+// the units of the entity now chosen.
+TEST_F(DMConfigTest, ChangingEntityStoresThePendingUnitEditAndListsTheNewEntitysUnits) {
+    ASSERT_NO_FATAL_FAILURE(GravaEntidadeUnidadeEFichaDeRepasse());
+    for (const char *sql : {
+             "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (1, 2, 'CAMARA')",
+             "INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+             "VALUES (1, 2, '01', '001', '01', '0100101', 'PLENARIO', 8)",
+             "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) VALUES "
+             "(1, 3, 3, 2, 'N', '01', '001', '01')",
+         })
+        Exec(*m_atual, sql);
+    TFDQuery &ug = m_cfg->CdsUg;
+    TFDQuery &uni = m_cfg->CdsUniExec;
+    ug.Open();
+    ASSERT_TRUE(ug.Locate("EMPRESA", 1));
+    ASSERT_EQ(uni.RecordCount(), 1);
+    EXPECT_EQ(uni.FieldByName("CODLO").AsString().trimmed(), "0200101");
+    uni.Edit();
+    uni.FieldByName("CODAUDESP").SetAsInteger(6);
+
+    ASSERT_TRUE(ug.Locate("EMPRESA", 2));
+    EXPECT_EQ(Count("SELECT CODAUDESP FROM TABUNIDADE WHERE PK_TABUNIDADE = 1"), 6);
+    EXPECT_EQ(uni.State(), TDataSetState::dsBrowse);
+    ASSERT_EQ(uni.RecordCount(), 1);
+    EXPECT_EQ(uni.FieldByName("CODLO").AsString().trimmed(), "0100101");
+    EXPECT_EQ(m_dialogos->Count(), 0);
+}
+
+// Opening the responsible persons converts their codes first (once, in Goiás); the persons copied from
+// the previous exercise and the numbers formatted by the routines are what the open list then shows.
+TEST_F(DMConfigTest, ThePersonsListIsConvertedBeforeItOpensAndShowsWhatTheRoutinesWrote) {
+    Exec(*m_atual, "ALTER TABLE RESPONSAVEIS DROP CODIGO_TCE");
+    Exec(*m_atual, "INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME, CPF) VALUES (1, 1, 7, 'Ana', '11122233344')");
+    TFDQuery &resp = m_cfg->CdsResp;
+    resp.SetParam("EMPRESA", 1);
+    resp.Open();
+    ASSERT_EQ(resp.RecordCount(), 1);
+    EXPECT_EQ(resp.FieldByName("CODIGO").AsInteger(), 1);
+    EXPECT_EQ(resp.FieldByName("CODIGO_TCE").AsInteger(), 7);
+
+    m_cfg->AjustaCPF_CNPJ_responsaveis();
+    ASSERT_TRUE(resp.Active());
+    EXPECT_EQ(resp.FieldByName("CPF").AsString(), "111.222.333-44");
+
+    Exec(*m_ant, "INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME, CPF, CARGO, TIPO_RESP, DATA_FIM) "
+                 "VALUES (1, 1, 3, 'Bruno', '222.222.222-22', 'CONTADOR', '2', '2026-12-31')");
+    m_cfg->Atualiza_Responsavel();
+    ASSERT_TRUE(resp.Active());
+    QStringList nomes;
+    for (resp.First(); !resp.Eof(); resp.Next())
+        nomes << resp.FieldByName("NOME").AsString();
+    nomes.sort();
+    EXPECT_EQ(nomes.join(QLatin1Char(',')).toStdString(), "Ana,Bruno");
 }
 
 } // namespace
