@@ -530,7 +530,8 @@ void GeraMensalHBL(TDmArqsBase &g, const QString &mes) {
                     "JOIN DESFOR F ON F.CODIF = FL.CODIF "
                     "WHERE FL.SESSAO = (SELECT MAX(S.SESSAO) FROM CADLIC_SESSAO S WHERE S.NUMLIC = "
                     "FL.NUMLIC AND S.DB = FL.DB) AND EXISTS (SELECT 1 FROM DESFORCRC_LIC X JOIN DESFORCRC W ON "
-                    "W.CODCRC = X.CODCRC WHERE X.NUMLIC = FL.NUMLIC AND X.DB = FL.DB AND X.SESSAO = FL.SESSAO AND "
+                    "W.CODCRC = X.CODCRC AND W.DB = X.DB WHERE X.NUMLIC = FL.NUMLIC AND X.DB = FL.DB "
+                    "AND X.SESSAO = FL.SESSAO AND "
                     "X.CODIF = FL.CODIF AND ((W.DESCCERTIDAO LIKE '%INSS%') OR (W.DESCCERTIDAO LIKE "
                     "'%FGTS%') OR (W.DESCCERTIDAO LIKE '%NEGATIVA%'))) AND ") +
                 s.Licitacoes() + QStringLiteral("ORDER BY LA.NUMLIC, FL.CODIF "),

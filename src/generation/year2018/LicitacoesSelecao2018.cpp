@@ -64,7 +64,7 @@ QString SqlLicitacaoDe(const QString &alias) {
 
 QString SqlUnidadeLicitacao() {
     return QStringLiteral("(SELECT FIRST 1 TU.CODAUDESP FROM CADPROLIC IL "
-                          "JOIN CENTROCUSTO CC ON IL.CODCCUSTO = CC.CODCCUSTO "
+                          "JOIN CENTROCUSTO CC ON IL.CODCCUSTO = CC.CODCCUSTO AND CC.DB = IL.DB "
                           "JOIN TABUNIDADE TU ON TU.PODER = CC.PODER AND TU.ORGAO = CC.ORGAO "
                           "AND (COALESCE(CC.UNIDADE, '00') = TU.UNIDADE) "
                           "WHERE IL.NUMLIC = LI.NUMLIC AND IL.DB = LI.DB ORDER BY IL.ITEM, TU.CODAUDESP)");
@@ -267,6 +267,7 @@ QString SqlCertidoes() {
         for (const auto &[prefixo, coluna] : colunas)
             s << QStringLiteral(
                      "(SELECT FIRST 1 %1 FROM DESFORCRC W JOIN DESFORCRC_LIC X ON X.CODCRC = W.CODCRC "
+                     "AND X.DB = W.DB "
                      "WHERE X.NUMLIC = FL.NUMLIC AND X.DB = FL.DB AND X.SESSAO = FL.SESSAO AND X.CODIF = FL.CODIF "
                      "AND (W.DESCCERTIDAO LIKE '%%3%') ORDER BY W.CODCRC) AS %2%4")
                      .arg(QLatin1String(coluna), QLatin1String(prefixo), QLatin1String(padrao),

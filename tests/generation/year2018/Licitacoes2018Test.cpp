@@ -357,6 +357,52 @@ TEST_F(DuasLicitacoes2018Test, EveryFileReadsTheRowsOfABiddingInItsOwnDatabase) 
         EXPECT_EQ(Saida(c + QStringLiteral("0318.txt")), proprios.value(c)) << c.toStdString();
 }
 
+// The unit of a bidding is that of its first item's cost centre in the bidding's own database, and a
+// participant's certificates are those of its links in that database: another database's cost centre
+// or certificate under the same code (numbered by that database) lends neither its unit nor its kind,
+// number or dates.
+TEST_F(DuasLicitacoes2018Test, TheUnitAndTheCertificatesAreThoseOfTheBiddingsOwnDatabase) {
+    PrecoFinal(1, 501, 1, "1.9", "4");
+    // a participant whose only certificate is of none of the three kinds: not habilitated
+    Fornecedor(503, "01", QStringLiteral("Papelaria 503"), "11.222.333/0001-44");
+    Participante(1, 503);
+    Certidao(1, 503, 503, QStringLiteral("ALVARA DE FUNCIONAMENTO"), "7/2018");
+    QStringList codigos;
+    for (const auto &[codigo, largura] : kArquivos)
+        codigos << QLatin1String(codigo);
+    QHash<QString, QByteArray> proprios;
+    {
+        auto g = Novo2018();
+        ASSERT_TRUE(GeraMensal(*g, codigos));
+        for (const QString &c : codigos)
+            proprios.insert(c, Saida(c + QStringLiteral("0318.txt")));
+    }
+    // the organ 1, the unit court code 2 of the items' cost centre; the first participant's INSS
+    // certificate and no labour-debt clearance
+    EXPECT_TRUE(proprios.value("ABL").startsWith("1001022018000000000001"))
+        << proprios.value("ABL").toStdString();
+    EXPECT_FALSE(proprios.value("HBL").contains("999/2018"));
+    EXPECT_FALSE(proprios.value("HBL").contains("Papelaria 503"));
+    // the second database: a unit of court code 1 owning its cost centre 7701, and certificates 501
+    // to 503 of its own, each a labour-debt clearance of another number
+    Insere("TABUNIDADE", {{"DB", 2}, {"PK_TABUNIDADE", 780009}, {"PODER", "08"}, {"ORGAO", "081"},
+                          {"UNIDADE", "09"}, {"NOME", QStringLiteral("OUTRA BASE")}, {"CODAUDESP", 1}});
+    Insere("CENTROCUSTO", {{"DB", 2}, {"PK_CENTROCUSTO", 780009}, {"CODCCUSTO", kCentroCusto}, {"EMPRESA", 2},
+                           {"PODER", "08"}, {"ORGAO", "081"}, {"UNIDADE", "09"}});
+    for (int codcrc : {501, 502, 503})
+        Insere("DESFORCRC", {{"DB", 2},
+                             {"CODCRC", codcrc},
+                             {"CODIF", codcrc},
+                             {"DESCCERTIDAO", QStringLiteral("CERTIDAO NEGATIVA TRABALHISTA")},
+                             {"DOCNUMCRC", "999/2018"},
+                             {"DATAEMICRC", QDate(2018, 2, 1)},
+                             {"DATAFIM", QDate(2018, 8, 1)}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, codigos));
+    for (const QString &c : codigos)
+        EXPECT_EQ(Saida(c + QStringLiteral("0318.txt")), proprios.value(c)) << c.toStdString();
+}
+
 TEST_F(DuasLicitacoes2018Test, CommissionMembersAreReadOnFromTheFirstResponsiblePersonNeverRewound) {
     // each case: the responsible persons of the biddings 1 and 2 (0, 1 or 2 each) and the lines that
     // follow, as record code and bidding; bidding 1 has two members, bidding 2 one
