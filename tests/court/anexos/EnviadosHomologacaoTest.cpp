@@ -140,6 +140,60 @@ TEST_F(EnviadosTest, APandemicSendOfTheOtherEnvironmentOrExerciseIsNotFound) {
     EXPECT_FALSE(dm.AbrirRecDesCovid19(43));
 }
 
+TEST_F(EnviadosTest, OnlyPandemicSendsTheCourtKeyedAreSearchedAndLoaded) {
+    // The origin compared in capitals; a send without the court's key, or of another origin, is none.
+    TSqlScript::Run(*conn, QStringLiteral(R"(
+INSERT INTO COLARE_DADOSENVIADOS (DB, ID, CODAMBIENTEENVIO, ORIGEM, IDORIGEM, MES, ANO, IDCOLARE)
+  VALUES (1, 44, 1, 'envio_receitas_despesas_covid19', '6', 6, 2021, 9004);
+INSERT INTO COLARE_DADOSENVIADOS (DB, ID, CODAMBIENTEENVIO, ORIGEM, IDORIGEM, MES, ANO)
+  VALUES (1, 45, 1, 'ENVIO_RECEITAS_DESPESAS_COVID19', '7', 7, 2021);
+INSERT INTO COLARE_DADOSENVIADOS (DB, ID, CODAMBIENTEENVIO, ORIGEM, IDORIGEM, MES, ANO, IDCOLARE)
+  VALUES (1, 46, 1, 'ENVIO_LICITACAO', '8', 8, 2021, 9006);
+)"),
+                    QStringLiteral("envios"));
+    TDMPesquisarDadosEnviados pesquisa(Contexto());
+    pesquisa.listarRecDesCovid19();
+    pesquisa.filtrarRecDesCovid19();
+    QList<qint64> achados = Ids(pesquisa.qryPesquisarRecDesCovid19);
+    std::sort(achados.begin(), achados.end());
+    EXPECT_EQ(achados, (QList<qint64>{41, 44}));
+
+    TDMAnexarPDFHomologacao dm(Contexto());
+    for (const auto &[id, achado] : {std::pair{41, true}, {44, true}, {45, false}, {46, false}}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(dm.AbrirRecDesCovid19(id), achado);
+    }
+}
+
+TEST_F(EnviadosTest, ARequestShowsOnlyTheRecordOfItsOwnTableAndAContractNumberFromItsCode) {
+    // A contract without its own number shows the first four characters of its code; a bidding's
+    // request whose key reads like a contract code is no contract's request.
+    TSqlScript::Run(*conn, QStringLiteral(R"(
+INSERT INTO CONTRATOS (DB, PK_CONTRATOS, CODIGO, DTASSI) VALUES (1, 632, '0002/21', '2021-02-10');
+INSERT INTO COLARE_RETIFICACOES (DB, ID, EMPRESA, SIGLA_PRESTACAO, SIGLA_LAYOUT, ID_COLARE, TABELA_QUVA, CHAVE_QUVA)
+  VALUES (1, 18, 1, 'LIC', 'CONTRATO_INI', '507', 'CONTRATOS', '0002/21');
+INSERT INTO COLARE_RETIFICACOES (DB, ID, EMPRESA, SIGLA_PRESTACAO, SIGLA_LAYOUT, ID_COLARE, TABELA_QUVA, CHAVE_QUVA)
+  VALUES (1, 19, 1, 'LIC', 'LICITACAOFASE1', '508', 'CADLIC', '0002/21');
+)"),
+                    QStringLiteral("pedidos"));
+    TDMPesquisarSolicRetificacao pesquisa(Contexto());
+    pesquisa.listarSolicRetificacao();
+    auto &q = pesquisa.qryPesquisarSolicRetificacao;
+    ASSERT_TRUE(q.Locate("ID", 18));
+    EXPECT_EQ(q.FieldByName("CONTRATO").AsString(), "0002/21");
+    EXPECT_EQ(q.FieldByName("NUMERO_CONTRATO").AsString(), "0002");
+    EXPECT_EQ(q.FieldByName("DATA_CONTRATO").AsDate(), QDate(2021, 2, 10));
+    ASSERT_TRUE(q.Locate("ID", 19));
+    EXPECT_TRUE(q.FieldByName("CONTRATO").IsNull());
+    EXPECT_TRUE(q.FieldByName("NUMERO_CONTRATO").IsNull());
+    EXPECT_TRUE(q.FieldByName("NUMLIC").IsNull());
+
+    // The attachment window reads the request with the same columns.
+    TDMAnexarPDFHomologacao dm(Contexto());
+    ASSERT_TRUE(dm.AbrirRetificacao(18));
+    EXPECT_EQ(dm.qryRetificacao.FieldByName("NUMERO_CONTRATO").AsString(), "0002");
+}
+
 using HomologacaoTest = EnviadosTest;
 
 TEST_F(HomologacaoTest, SavingFourPathsShowsTheFourMessagesInOrder) {
