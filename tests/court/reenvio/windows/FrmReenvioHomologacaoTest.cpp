@@ -1161,4 +1161,63 @@ TEST_F(FrmReenvioTest, TheHomologationWindowFitsALaptopScreenWithItsButtonsOnIt)
     }
 }
 
+// Homologating needs the chosen representation only: a blank access token does not stop it (the
+// resend window alone asks for the token).
+TEST_F(FrmReenvioTest, HomologationNeedsARepresentationButNotItsToken) {
+    Representar(QString());
+    UmaDispensaNaoHomologada();
+    auto f = Homologacao();
+    auto *aba = f->Aba(TMembroColare::Dispensa);
+    aba->Pagina->Botao("Listar Envios Não Homologados")->click();
+    Clicar(*aba, 14, "HOMOLOGAR");
+    dialogos->Clear();
+    aba->Pagina->Botao("Homologar")->click();
+    for (const auto &d : dialogos->Registros())
+        EXPECT_NE(d.Text, TRegrasTransmissao::kMsgSemToken);
+    EXPECT_EQ(Pedidos("PUT").size(), 1u) << "the send is homologated";
+    EXPECT_EQ(Pedidos("GET").size(), 2u) << "listed again after the run";
+}
+
+// The pandemic tab opens the pages of the receipt the send log keeps for the send, not of the one the
+// court's list brings; and its list stays open when the month of the resend window changes.
+TEST_F(FrmReenvioTest, ThePandemicTabOpensThePagesOfTheStoredReceiptAndKeepsItsListOverAMonthChange) {
+    TSqlScript::Run(*conn,
+                    QStringLiteral("INSERT INTO CADCLI (DB, MEXER) VALUES (1, '2021');\n"
+                                   "INSERT INTO COLARE_DADOSENVIADOS (DB, ID, CODAMBIENTEENVIO, ORIGEM, "
+                                   "IDORIGEM, MES, ANO, IDCOLARE, RECIBO_ENVIO) VALUES (1, 61, %1, "
+                                   "'ENVIO_RECEITAS_DESPESAS_COVID19', '61', 12, 2021, 7001, 'RECIBO-GRAVADO');")
+                        .arg(TColareAmbienteHelper::ToInteger(sessao->Ambiente())),
+                    QStringLiteral("pandemia"));
+    colare->Programar(
+        "GET", "/api/rest/colareService/5208707/enviosNaoHomologados",
+        TRespostaColare::Json(
+            200,
+            R"([{"siglaPrestacaoDeContas":"CONTASGOVCOVID","siglaLayout":"REC_DES_COVID","id":"7001","mesReferencia":"12","anoReferencia":"2021","recibo":"RECIBO-DO-COLARE"}])"));
+    auto h = Homologacao();
+    auto *covid = h->Aba(TMembroColare::RecDespCovid19);
+    ASSERT_NE(covid, nullptr);
+    covid->Pagina->Botao("Listar Envios Não Homologados")->click();
+    TClientDataSet &lista = h->DM()->Membro(TMembroColare::RecDespCovid19)->qryVisualizaNaoHomologados;
+    ASSERT_EQ(lista.RecordCount(), 1);
+    ASSERT_EQ(lista.FieldByName("RECIBO").AsString(), "RECIBO-DO-COLARE");
+    covid->Pagina->Botao("Visualizar Recibo de Envio")->click();
+    covid->Pagina->Botao("Visualizar PDF de Conferência para Homologação")->click();
+    ASSERT_EQ(enderecos.size(), 2);
+    EXPECT_TRUE(enderecos[0].endsWith("/recepcao/validar-recibo/RECIBO-GRAVADO")) << enderecos[0].toStdString();
+    EXPECT_TRUE(enderecos[1].endsWith("/envio-manual/api/envio/pdf/homologacao/RECIBO-GRAVADO"))
+        << enderecos[1].toStdString();
+
+    auto r = Reenvio();
+    ASSERT_NE(r->tbsRecDesCovid19, nullptr);
+    r->tbsRecDesCovid19->Botao("Listar Envios")->click();
+    TClientDataSet &envios = r->DM()->RecDespCovid19()->qryVisualizaReenvio;
+    ASSERT_EQ(envios.RecordCount(), 1);
+    auto *dispensa = r->Aba(TMembroColare::Dispensa);
+    r->pgcLayouts->setCurrentWidget(dispensa->Pagina);
+    r->cboMes->setCurrentIndex(4);
+    emit r->cboMes->activated(4);
+    EXPECT_TRUE(envios.Active()) << "the pandemic sends are of the exercise, not of the month";
+    EXPECT_EQ(envios.RecordCount(), 1);
+}
+
 } // namespace
