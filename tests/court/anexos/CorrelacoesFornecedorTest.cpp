@@ -95,6 +95,20 @@ TEST_F(FornecedorTest, SemicolonPartsFindNamesHoldingAllOfThemButNeverHiddenOrOt
     EXPECT_TRUE(dm.QueryFor.IsEmpty());
 }
 
+// The blanks of the last part are the user's own: "CASA " finds the names that go on after the word,
+// not a longer word; a part before a ";" loses its blanks.
+TEST_F(FornecedorTest, TheLastPartOfANameKeepsItsBlanks) {
+    conn->ExecSQL("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, NOMEFOR) VALUES (1, 806, 6, 'CASARAO', "
+                  "'CASARAO DO POVO')");
+    TPesqFornecedor dm(Contexto());
+    dm.criterios.Nome = "CASA ";
+    dm.Pesquisar();
+    EXPECT_EQ(Codigos(dm.QueryFor), (QStringList{"1", "3"}));
+    dm.criterios.Nome = "CASA ;POVO";
+    dm.Pesquisar();
+    EXPECT_EQ(Codigos(dm.QueryFor), QStringList{"6"});
+}
+
 // Each criterion on its own over the suppliers of the entity file: the document as typed or the
 // AUDESP number beginning with its digits, the code, the kinds (contract, agreement as either party,
 // CRC), the block states and the bank data contained in any case; rows of another file never count.

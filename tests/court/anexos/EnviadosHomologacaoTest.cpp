@@ -266,6 +266,58 @@ TEST_F(HomologacaoTest, AnExceptionStopsTheRestWithItsMessage) {
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM DOCUMENTOS_RTF").toInt(), 0);
 }
 
+TEST_F(HomologacaoTest, EachRecordsFailureIsToldWithItsOwnPrefix) {
+    const QString sumiu = tmp.filePath("sumiu.pdf");
+    const struct {
+        int registro;
+        const char *prefixo;
+    } casos[] = {
+        {0, "Erro ao salvar PDF no empenho! \r\n"},
+        {1, "Erro ao salvar PDF no pedido! \r\n"},
+        {2, "Erro ao salvar PDF no solicitação de retificação! \r\n"},
+        {3, "Erro ao salvar PDF ao envio de Receitas/Despesas Covid-19! \r\n"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.registro);
+        TDMAnexarPDFHomologacao dm(Contexto());
+        dm.AbrirEmpenho(100);
+        dm.AbrirPedido(501);
+        ASSERT_TRUE(dm.AbrirRetificacao(11));
+        ASSERT_TRUE(dm.AbrirRecDesCovid19(41));
+        QString caminhos[4];
+        caminhos[c.registro] = sumiu;
+        try {
+            dm.salvarTodos(caminhos[0], caminhos[1], caminhos[2], caminhos[3]);
+            ADD_FAILURE() << "no exception";
+        } catch (const EZuvError &e) {
+            EXPECT_TRUE(e.Message().startsWith(QString::fromUtf8(c.prefixo))) << e.Message().toStdString();
+        }
+    }
+}
+
+// A path of blanks is no path; an order that meets two biddings (its procurement's and another of its
+// bidding number) is no single record: both are left without a message while the others are stored.
+TEST_F(HomologacaoTest, APathOfBlanksAndAnOrderOfTwoBiddingsAreLeftWithoutAMessage) {
+    TSqlScript::Run(*conn, QStringLiteral(R"(
+INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, PROCLIC) VALUES (1, 603, 80, '000080/21');
+INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, PROCLIC) VALUES (1, 604, 79, '000079/21');
+INSERT INTO CADLICITACAO (DB, PK_CADLICITACAO, FK_CADLIC, NUMLIC) VALUES (1, 613, 603, 80);
+INSERT INTO CADPED (DB, PK_CADPED, NUMPED, NUM, ANO, DATPED, EMPRESA, NUMLIC, FK_CADLICITACAO)
+  VALUES (1, 504, '00004/21', '00004', '2021', '2021-04-04', 1, 79, 613);
+)"),
+                    QStringLiteral("pedido"));
+    TDMAnexarPDFHomologacao dm(Contexto());
+    dm.AbrirPedido(504);
+    ASSERT_EQ(dm.qryPedido.RecordCount(), 2);
+    ASSERT_TRUE(dm.AbrirRetificacao(11));
+    ASSERT_TRUE(dm.AbrirRecDesCovid19(41));
+    dm.salvarTodos({}, Pdf("p.pdf", "%PDF-pedido"), Pdf("r.pdf", "%PDF-retificacao"), "   ");
+    EXPECT_EQ(Textos(),
+              QStringList{QString::fromUtf8("Documento anexado à Solicitação de Retificação com sucesso!")});
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM DOCUMENTOS_RTF").toInt(), 0);
+    EXPECT_TRUE(Blob("SELECT PDF_HOMOLOG_COLARE FROM COLARE_DADOSENVIADOS WHERE ID = 41").isEmpty());
+}
+
 TEST_F(HomologacaoTest, AChosenFileThatIsNotAPdfStopsTheSaveBeforeAnyDocumentIsStored) {
     TDMAnexarPDFHomologacao dm(Contexto());
     dm.AbrirEmpenho(100);
