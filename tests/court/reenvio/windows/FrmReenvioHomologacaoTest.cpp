@@ -1031,6 +1031,9 @@ INSERT INTO COLARE_DADOSENVIADOS (DB, ID, CODAMBIENTEENVIO, ORIGEM, IDORIGEM, CO
     const TJson corpo = TColareJson::Ler(QByteArray::fromStdString(puts[0].Corpo));
     EXPECT_EQ(corpo["codTipoEnvio"], 2);
     EXPECT_EQ(corpo["motivoAtualizacaoCorrecao"], "valores corrigidos");
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT MOTIVOREENVIO FROM COLARE_DADOSENVIADOS WHERE ID = 50").toString(),
+              "valores corrigidos")
+        << "the send log keeps the reason as the window hands it, trimmed";
     EXPECT_EQ(Coluna(lista, "ENVIAR"), QStringList({"N"})) << "listed again";
     EXPECT_EQ(TFrmAguarde::Atual(), nullptr);
 }
@@ -1218,6 +1221,56 @@ TEST_F(FrmReenvioTest, ThePandemicTabOpensThePagesOfTheStoredReceiptAndKeepsItsL
     emit r->cboMes->activated(4);
     EXPECT_TRUE(envios.Active()) << "the pandemic sends are of the exercise, not of the month";
     EXPECT_EQ(envios.RecordCount(), 1);
+}
+
+// A tick that the tab's filter hides is the only one: it is still resent, with no warning. A listing
+// without a month asks for the period.
+TEST_F(FrmReenvioTest, ATickOnlyTheFilterHidesIsStillResentAndAListingWithoutAMonthAsksForThePeriod) {
+    Representar();
+    colare->Programar("PUT", "/recepcao/LIC/DISPENSA_INEXIG/.*", TRespostaColare::Envio("6002", "R2"));
+    conn->ExecSQL("UPDATE CADLIC SET PROCESSO = '18', PROCESSO_ANO = '2021', ESPECIETCE = 1, ESPECIETCE_NRO = 101, "
+                  "ARTIGO_INCISO = 'ART. 75, INCISO II, LEI 14.133/2021', DATAE = '2021-01-15' WHERE NUMLIC = 18");
+    auto r = Reenvio();
+    auto *aba = r->Aba(TMembroColare::Dispensa);
+    TClientDataSet &lista = r->DM()->Membro(TMembroColare::Dispensa)->qryVisualizaReenvio;
+    aba->Pagina->Botao("Listar")->click();
+    ASSERT_EQ(Coluna(lista, "NUMLIC"), QStringList({"14", "18"}));
+    Clicar(*aba, 18, "ENVIAR");
+    ASSERT_TRUE(lista.Locate("NUMLIC", 14));
+    aba->Pagina->edtLicitacao->setText(lista.FieldByName("PROCLIC").AsString());
+    aba->Pagina->FiltroPedido();
+    ASSERT_EQ(Coluna(lista, "NUMLIC"), QStringList({"14"})) << "only the unticked bidding in sight";
+    Motivo(*r, "x");
+    dialogos->Clear();
+    aba->Pagina->Botao("Transmitir")->click();
+    for (const auto &d : dialogos->Registros())
+        EXPECT_NE(d.Text, "Nenhum registro selecionado para transmissão.");
+    const auto puts = Pedidos("PUT");
+    ASSERT_EQ(puts.size(), 1u);
+    EXPECT_EQ(puts[0].Alvo, "/recepcao/LIC/DISPENSA_INEXIG/03/2021/5002");
+
+    r->cboMes->setCurrentIndex(-1);
+    dialogos->Clear();
+    aba->Pagina->Botao("Listar")->click();
+    ASSERT_EQ(dialogos->Count(), 1);
+    EXPECT_EQ(dialogos->Last().Text, "Mês e Ano não podem ser vazios.");
+    EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtError);
+}
+
+// The pandemic resend asks first about the official environment; "No" ends it without another message.
+TEST_F(FrmReenvioTest, ThePandemicResendAsksAboutTheOfficialEnvironmentFirst) {
+    programador = true;
+    ambiente = TColareAmbiente::Oficial;
+    Representar();
+    auto f = Reenvio();
+    ASSERT_NE(f->tbsRecDesCovid19, nullptr);
+    dialogos->Clear();
+    dialogos->QueueAnswer(mrNo);
+    f->tbsRecDesCovid19->Botao("Transmitir")->click();
+    ASSERT_EQ(dialogos->Count(), 1);
+    EXPECT_EQ(dialogos->Last().Text, TRegrasTransmissao::kMsgAmbienteOficial);
+    EXPECT_EQ(dialogos->Last().DefaultButton, mbNo);
+    EXPECT_TRUE(Pedidos("PUT").empty());
 }
 
 } // namespace
