@@ -255,6 +255,33 @@ UPDATE DESPES SET CONTRATO = '0001/21' WHERE PKEMP = 100;
     }
 }
 
+// The history is looked for anywhere in the text, in capitals; the supplier's document by its digits.
+TEST_F(AnexaEmpenhoTest, TheHistoryIsFoundAnywhereAndTheDocumentByItsDigits) {
+    conn->ExecSQL("UPDATE DESPES SET PRODU = 'Compra de material de limpeza' WHERE PKEMP = 100");
+    conn->ExecSQL("UPDATE DESPES SET PRODU = 'Material escolar' WHERE PKEMP = 101");
+    conn->ExecSQL("UPDATE DESFOR SET AUDESP_NUMERO = '12345678000190' WHERE CODIF = 1");
+    const struct {
+        const char *historico, *documento;
+        QList<int> pkemps;
+    } casos[] = {
+        {"LIMPEZA", "", {100}},
+        {"MATERIAL", "", {101, 100}},
+        {"", "12.345.678/0001-90", {100}},
+        {"", "98.765.432/0001-10", {}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.historico) + c.documento);
+        TdmLocalizaEmpenho dm(Contexto());
+        dm.filtros.historicoEmp = QString::fromUtf8(c.historico);
+        dm.filtros.cpfCnpj = QString::fromUtf8(c.documento);
+        dm.procurar();
+        QList<int> achados;
+        for (dm.QUERY1.First(); !dm.QUERY1.Eof(); dm.QUERY1.Next())
+            achados << dm.QUERY1.FieldByName("PKEMP").AsInteger();
+        EXPECT_EQ(achados, c.pkemps);
+    }
+}
+
 // A supplier and a bidding modality are each one row of the whole file, keyed by their own code: a
 // commitment is found with its supplier's name and its modality's description whatever database
 // column those rows carry.

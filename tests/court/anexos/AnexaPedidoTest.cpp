@@ -287,4 +287,43 @@ INSERT INTO DESPES (DB, PK_DESPES, PKEMP, NEMPG, FICHA, CODIF, VADEM, ID_CADPED)
     EXPECT_EQ(q.FieldByName("PEDIDO_EMPENHAR").AsCurrency(), Currency::FromScaled(0, 2));
 }
 
+TEST_F(AnexaPedidoTest, TheOrderSearchTakesTheNumberPeriodSupplierRangeAndEntityAsTheyAreTyped) {
+    // Order 1 of entity 1 on 01/04/2021 from supplier 1; order 2 of entity 2 on 02/04/2021 from supplier 2.
+    struct Caso {
+        const char *nome;
+        TFiltrosPedido filtros;
+        QStringList pedidos;
+    };
+    auto com = [](auto ajustar) {
+        TFiltrosPedido f;
+        ajustar(f);
+        return f;
+    };
+    const Caso casos[] = {
+        {"número só com a barra", com([](TFiltrosPedido &f) { f.Pedido = "/"; }), {"00001/21", "00002/21"}},
+        {"máscara do número vazia", com([](TFiltrosPedido &f) { f.Pedido = "     /  "; }),
+         {"00001/21", "00002/21"}},
+        {"período de um dia, o primeiro",
+         com([](TFiltrosPedido &f) { f.DtIni = f.DtFim = "01/04/2021"; }),
+         {"00001/21"}},
+        {"período de um dia, o segundo",
+         com([](TFiltrosPedido &f) { f.DtIni = f.DtFim = "02/04/2021"; }),
+         {"00002/21"}},
+        {"fornecedor 1 a 1", com([](TFiltrosPedido &f) { f.Defor = f.AteFor = "1"; }), {"00001/21"}},
+        {"fornecedor 1 a 2", com([](TFiltrosPedido &f) { f.Defor = "1"; f.AteFor = "2"; }),
+         {"00001/21", "00002/21"}},
+        {"só a entidade do usuário", com([](TFiltrosPedido &f) { f.TodasEntidades = false; }), {"00001/21"}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TPesqPedido pesquisa(Contexto());
+        pesquisa.filtros = c.filtros;
+        pesquisa.Pesquisar();
+        QStringList achados;
+        for (pesquisa.cdsPesq.First(); !pesquisa.cdsPesq.Eof(); pesquisa.cdsPesq.Next())
+            achados << pesquisa.cdsPesq.FieldByName("NUMPED").AsString();
+        EXPECT_EQ(achados, c.pedidos);
+    }
+}
+
 } // namespace

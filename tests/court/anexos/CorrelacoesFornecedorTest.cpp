@@ -39,6 +39,18 @@ TEST_F(CorrelacoesTest, PickingDocumentType34StoresIt) {
     EXPECT_EQ(Textos(), QStringList{"Registros salvo com sucesso!"});
 }
 
+// A code typed into the document types' grid and not yet posted is posted by the save and stored.
+TEST_F(CorrelacoesTest, TheDocumentTypesSavePostsACodeStillBeingTyped) {
+    TdmTiposDocumento dm(Contexto());
+    dm.formShow();
+    ASSERT_TRUE(dm.cdsModelos.Locate("CODIGO", 1));
+    dm.cdsModelos.Edit();
+    dm.cdsModelos.FieldByName("CODIGO_TCE").SetAsInteger(21);
+    dm.salvar();
+    EXPECT_EQ(Valor("SELECT CODIGO_TCE FROM MODELO_RTF WHERE CODIGO = 1").toInt(), 21);
+    EXPECT_EQ(Textos(), QStringList{"Registros salvo com sucesso!"});
+}
+
 // The last item of the document types, the phase-2 homologation, stores 35.
 TEST_F(CorrelacoesTest, PickingThePhaseTwoHomologationStores35) {
     TdmTiposDocumento dm(Contexto());
