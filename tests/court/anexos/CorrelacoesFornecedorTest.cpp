@@ -226,6 +226,24 @@ TEST_F(FornecedorTest, DocumentsAreFormattedAndChecked) {
     }
 }
 
+// The grid marks a failing CPF of 11 or 12 digits and a failing CNPJ of 14 or more; any other length
+// is left as it is.
+TEST_F(FornecedorTest, TheGridMarksOnlyTheLengthsOfACpfOrACnpj) {
+    const struct {
+        const char *valor;
+        bool marcado;
+    } casos[] = {
+        {"123456789012", true},      // 12 digits, no CPF
+        {"1234567890", false},       // 10 digits
+        {"1234567890123", false},    // 13 digits
+        {"123456789012345", true},   // 15 digits, no CNPJ
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.valor);
+        EXPECT_EQ(TPesqFornecedor::DocumentoMarcado(QString::fromLatin1(c.valor)), c.marcado);
+    }
+}
+
 TEST_F(FornecedorTest, TheLookupsReadOnlyTheirFixedTables) {
     TSqlScript::Run(*conn, QStringLiteral(R"(
 INSERT INTO CENTROCUSTO (DB, PK_CENTROCUSTO, CODCCUSTO, DESCR) VALUES (1, 1, 10, 'SAUDE BASICA');
