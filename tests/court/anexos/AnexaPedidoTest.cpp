@@ -200,6 +200,12 @@ TEST_F(AnexaPedidoTest, TheTypedOrderNumberIsNormalised) {
     }
 }
 
+// An order number written out in full (eight characters) stays as typed, whatever the exercise.
+TEST_F(AnexaPedidoTest, AFullOrderNumberOfAnotherYearStaysAsTyped) {
+    EXPECT_EQ(TPesqPedido::NormalizaPedido("00001/20", 2021), "00001/20");
+    EXPECT_EQ(TPesqPedido::NormalizaPedido(" 00001/20 ", 2021), "00001/20");
+}
+
 TEST_F(AnexaPedidoTest, ThePteSettingIsWrittenAndTheOtherSectionsKept) {
     const QString pasta = tmp.path();
     {

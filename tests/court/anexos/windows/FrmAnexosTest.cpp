@@ -716,6 +716,46 @@ TEST_F(FrmAnexosTest, TheOrderSearchKeepsItsPeriodAndSupplierRangeInOrder) {
     EXPECT_EQ(ate->toolTip(), "Consulta tabela de fornecedores");
 }
 
+// Leaving the first supplier code fills a blank end of the range with it; the exercise box names the
+// exercise in brackets.
+TEST_F(FrmAnexosTest, TheFirstSupplierCodeFillsABlankEndAndTheExerciseBoxNamesItsYear) {
+    TFrmPesqPedido w(Contexto());
+    w.show();
+    w.Defor->setText("2");
+    emit w.Defor->editingFinished();
+    EXPECT_EQ(w.AteFor->text(), "2");
+    EXPECT_EQ(w.CkBoxFiltraExercVigente->text(), QString::fromUtf8("Filttra o Exercício do Ano Vigente [2021]"));
+}
+
+// A refused save focuses the control it names; on the order window a refused contract document
+// stops the save before the publication.
+TEST_F(FrmAnexosTest, ARefusedSaveFocusesItsControlAndStopsBeforeThePublication) {
+    {
+        TFrmAnexaEmpenho w(Contexto());
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.edtEmpenho->setText("55");
+        w.edtCaminhoPdf->setText(Pdf("c.pdf", "%PDF-c"));
+        w.btnSalvar->setFocus();
+        w.btnSalvar->click();
+        EXPECT_EQ(dialogos->Last().Text,
+                  QString::fromUtf8("Caminho do PDF (Layout Contrato Inicial - Publicação) não pode ser vazio."));
+        EXPECT_EQ(w.focusWidget(), w.edtCaminhoPDFPub);
+    }
+    dialogos->Clear();
+    TFrmAnexaPedido w(Contexto());
+    w.show();
+    w.FDM->AbrirPedido(501);
+    w.edtCaminhoPdf->setText(tmp.filePath("sumiu.pdf"));
+    w.edtCaminhoPDFPub->setText(Pdf("pub.pdf", "%PDF-pub"));
+    w.btnSalvar->click();
+    ASSERT_EQ(dialogos->Count(), 1);
+    EXPECT_TRUE(dialogos->Last().Text.startsWith(
+        QString::fromUtf8("Não foi possível localizar ou acessar o PDF selecionado (Layout Contrato Inicial).")));
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM DOCUMENTOS_RTF WHERE FK_CADPED = 501").toInt(), 0);
+}
+
 TEST_F(FrmAnexosTest, EnterInTheOrderNumberWritesItOutInFullAndSearchesIt) {
     TFrmPesqPedido w(Contexto());
     w.show();
