@@ -210,6 +210,78 @@ TEST_F(AnexaEmpenhoTest, LiquidatedAndToLiquidateTogetherOrNeitherAddNoCondition
     }
 }
 
+// The three kinds of sheet are one choice of any of them: budget (not extra), remainders to pay
+// (extra on an account of "3211") and the other extras; the contract criterion looks in the
+// commitment's contract, the mask's slash included.
+TEST_F(AnexaEmpenhoTest, TheKindsOfSheetAreOneChoiceAndTheContractIsLookedForInTheCommitmentsContract) {
+    TSqlScript::Run(*conn, QStringLiteral(R"(
+UPDATE DESDIS SET EXTRA = 'S', BALCO = '321100101' WHERE FICHA = 20;
+INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 903, 30, 1, 'S', '113810101');
+INSERT INTO DESPES (DB, PK_DESPES, PKEMP, NEMPG, FICHA, CODIF, VADEM, VAPAG, ANULA, DATAE, CONTRATO)
+  VALUES (1, 705, 104, 58, 30, 3, 10, 0, 0, '2021-05-01', '0003/21');
+UPDATE DESPES SET CONTRATO = '0001/21' WHERE PKEMP = 100;
+)"),
+                    QStringLiteral("fichas"));
+    struct Caso {
+        const char *nome;
+        bool orcamentarios, restos, extras;
+        const char *contrato;
+        QList<int> pkemps;
+    };
+    const Caso casos[] = {
+        {"nenhum tipo", false, false, false, "", {104, 101, 100}},
+        {"orçamentárias", true, false, false, "", {100}},
+        {"restos", false, true, false, "", {101}},
+        {"extras", false, false, true, "", {104}},
+        {"orçamentárias ou extras", true, false, true, "", {104, 100}},
+        {"os três", true, true, true, "", {104, 101, 100}},
+        {"contrato inteiro", false, false, false, "0001/21", {100}},
+        {"parte do contrato com a barra", false, false, false, "01/21", {100}},
+        {"máscara vazia", false, false, false, "    /  ", {104, 101, 100}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TdmLocalizaEmpenho dm(Contexto());
+        dm.filtros.orcamentarios = c.orcamentarios;
+        dm.filtros.restos = c.restos;
+        dm.filtros.extras = c.extras;
+        dm.filtros.contrato = QString::fromUtf8(c.contrato);
+        dm.procurar();
+        QList<int> achados;
+        for (dm.QUERY1.First(); !dm.QUERY1.Eof(); dm.QUERY1.Next())
+            achados << dm.QUERY1.FieldByName("PKEMP").AsInteger();
+        EXPECT_EQ(achados, c.pkemps);
+        EXPECT_EQ(dm.Query2.FieldByName("QUANT").AsInteger(), c.pkemps.size());
+    }
+}
+
+// The history is looked for anywhere in the text, in capitals; the supplier's document by its digits.
+TEST_F(AnexaEmpenhoTest, TheHistoryIsFoundAnywhereAndTheDocumentByItsDigits) {
+    conn->ExecSQL("UPDATE DESPES SET PRODU = 'Compra de material de limpeza' WHERE PKEMP = 100");
+    conn->ExecSQL("UPDATE DESPES SET PRODU = 'Material escolar' WHERE PKEMP = 101");
+    conn->ExecSQL("UPDATE DESFOR SET AUDESP_NUMERO = '12345678000190' WHERE CODIF = 1");
+    const struct {
+        const char *historico, *documento;
+        QList<int> pkemps;
+    } casos[] = {
+        {"LIMPEZA", "", {100}},
+        {"MATERIAL", "", {101, 100}},
+        {"", "12.345.678/0001-90", {100}},
+        {"", "98.765.432/0001-10", {}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.historico) + c.documento);
+        TdmLocalizaEmpenho dm(Contexto());
+        dm.filtros.historicoEmp = QString::fromUtf8(c.historico);
+        dm.filtros.cpfCnpj = QString::fromUtf8(c.documento);
+        dm.procurar();
+        QList<int> achados;
+        for (dm.QUERY1.First(); !dm.QUERY1.Eof(); dm.QUERY1.Next())
+            achados << dm.QUERY1.FieldByName("PKEMP").AsInteger();
+        EXPECT_EQ(achados, c.pkemps);
+    }
+}
+
 // A supplier and a bidding modality are each one row of the whole file, keyed by their own code: a
 // commitment is found with its supplier's name and its modality's description whatever database
 // column those rows carry.

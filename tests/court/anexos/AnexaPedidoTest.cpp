@@ -200,6 +200,12 @@ TEST_F(AnexaPedidoTest, TheTypedOrderNumberIsNormalised) {
     }
 }
 
+// An order number written out in full (eight characters) stays as typed, whatever the exercise.
+TEST_F(AnexaPedidoTest, AFullOrderNumberOfAnotherYearStaysAsTyped) {
+    EXPECT_EQ(TPesqPedido::NormalizaPedido("00001/20", 2021), "00001/20");
+    EXPECT_EQ(TPesqPedido::NormalizaPedido(" 00001/20 ", 2021), "00001/20");
+}
+
 TEST_F(AnexaPedidoTest, ThePteSettingIsWrittenAndTheOtherSectionsKept) {
     const QString pasta = tmp.path();
     {
@@ -231,6 +237,99 @@ TEST_F(AnexaPedidoTest, TheOrderSearchListsOrdersWithoutContractOfThePermittedEn
     EXPECT_EQ(ana.cdsPesq.RecordCount(), 0);
     EXPECT_EQ(TdmAnexaPedido(Contexto("ana")).LocalizarPorNumero("00002/21").size(), 0);
     EXPECT_EQ(TdmAnexaPedido(Contexto()).LocalizarPorNumero("00002/21"), (QList<qint64>{502}));
+}
+
+TEST_F(AnexaPedidoTest, TheOrderSearchNarrowsByCostCentreDestinationAndExerciseAndShowsWhatIsLeftToCommit) {
+    // Order 1: cost centre "SAUDE CENTRAL" of the destination "POSTO NORTE", 100.00 of its 150.25
+    // committed in this database (a commitment of another database with the same order key is not
+    // its own). Order 2: "EDUCACAO" at "ESCOLA", of the exercise 2020, nothing committed.
+    TSqlScript::Run(*conn, QStringLiteral(R"(
+INSERT INTO DESTINO (DB, PK_DESTINO, COD, DESTI) VALUES (1, 921, 1, 'POSTO NORTE');
+INSERT INTO DESTINO (DB, PK_DESTINO, COD, DESTI) VALUES (1, 922, 2, 'ESCOLA');
+INSERT INTO CENTROCUSTO (DB, PK_CENTROCUSTO, CODCCUSTO, DESCR, FK_DESTINO) VALUES (1, 931, 1, 'SAUDE CENTRAL', 921);
+INSERT INTO CENTROCUSTO (DB, PK_CENTROCUSTO, CODCCUSTO, DESCR, FK_DESTINO) VALUES (1, 932, 2, 'EDUCACAO', 922);
+UPDATE CADPED SET FK_CENTROCUSTO = 931, ID_CADPED = 9501 WHERE PK_CADPED = 501;
+UPDATE CADPED SET FK_CENTROCUSTO = 932, ID_CADPED = 9502, ANO = '2020' WHERE PK_CADPED = 502;
+INSERT INTO DESPES (DB, PK_DESPES, PKEMP, NEMPG, FICHA, CODIF, VADEM, ID_CADPED) VALUES (1, 703, 102, 56, 10, 1, 100, 9501);
+INSERT INTO DESPES (DB, PK_DESPES, PKEMP, NEMPG, FICHA, CODIF, VADEM, ID_CADPED) VALUES (2, 704, 103, 57, 10, 1, 30, 9501);
+)"),
+                    QStringLiteral("centros"));
+    struct Caso {
+        const char *nome;
+        TFiltrosPedido filtros;
+        QStringList pedidos;
+    };
+    auto com = [](auto ajustar) {
+        TFiltrosPedido f;
+        ajustar(f);
+        return f;
+    };
+    const Caso casos[] = {
+        {"sem filtro", {}, {"00001/21", "00002/21"}},
+        {"centro de custo pelo início", com([](TFiltrosPedido &f) { f.CentroCusto = "SAUDE"; }), {"00001/21"}},
+        {"centro de custo no meio", com([](TFiltrosPedido &f) { f.CentroCusto = "CENTRAL"; }), {}},
+        {"destino pelo início", com([](TFiltrosPedido &f) { f.Destino = "ESC"; }), {"00002/21"}},
+        {"destino no meio", com([](TFiltrosPedido &f) { f.Destino = "NORTE"; }), {}},
+        {"exercício vigente", com([](TFiltrosPedido &f) { f.FiltraExercicio = true; }), {"00001/21"}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TPesqPedido pesquisa(Contexto());
+        pesquisa.filtros = c.filtros;
+        pesquisa.Pesquisar();
+        QStringList achados;
+        for (pesquisa.cdsPesq.First(); !pesquisa.cdsPesq.Eof(); pesquisa.cdsPesq.Next())
+            achados << pesquisa.cdsPesq.FieldByName("NUMPED").AsString();
+        EXPECT_EQ(achados, c.pedidos);
+    }
+    TPesqPedido pesquisa(Contexto());
+    pesquisa.Pesquisar();
+    auto &q = pesquisa.cdsPesq;
+    ASSERT_TRUE(q.Locate("NUMPED", "00001/21"));
+    EXPECT_EQ(q.FieldByName("PEDIDO_EMPENHAR").AsCurrency(), Currency::FromScaled(5025, 2));
+    EXPECT_EQ(q.FieldByName("NCCUSTO").AsString(), "SAUDE CENTRAL");
+    EXPECT_EQ(q.FieldByName("DESTI").AsString(), "POSTO NORTE");
+    ASSERT_TRUE(q.Locate("NUMPED", "00002/21"));
+    EXPECT_EQ(q.FieldByName("PEDIDO_EMPENHAR").AsCurrency(), Currency::FromScaled(0, 2));
+}
+
+TEST_F(AnexaPedidoTest, TheOrderSearchTakesTheNumberPeriodSupplierRangeAndEntityAsTheyAreTyped) {
+    // Order 1 of entity 1 on 01/04/2021 from supplier 1; order 2 of entity 2 on 02/04/2021 from supplier 2.
+    struct Caso {
+        const char *nome;
+        TFiltrosPedido filtros;
+        QStringList pedidos;
+    };
+    auto com = [](auto ajustar) {
+        TFiltrosPedido f;
+        ajustar(f);
+        return f;
+    };
+    const Caso casos[] = {
+        {"número só com a barra", com([](TFiltrosPedido &f) { f.Pedido = "/"; }), {"00001/21", "00002/21"}},
+        {"máscara do número vazia", com([](TFiltrosPedido &f) { f.Pedido = "     /  "; }),
+         {"00001/21", "00002/21"}},
+        {"período de um dia, o primeiro",
+         com([](TFiltrosPedido &f) { f.DtIni = f.DtFim = "01/04/2021"; }),
+         {"00001/21"}},
+        {"período de um dia, o segundo",
+         com([](TFiltrosPedido &f) { f.DtIni = f.DtFim = "02/04/2021"; }),
+         {"00002/21"}},
+        {"fornecedor 1 a 1", com([](TFiltrosPedido &f) { f.Defor = f.AteFor = "1"; }), {"00001/21"}},
+        {"fornecedor 1 a 2", com([](TFiltrosPedido &f) { f.Defor = "1"; f.AteFor = "2"; }),
+         {"00001/21", "00002/21"}},
+        {"só a entidade do usuário", com([](TFiltrosPedido &f) { f.TodasEntidades = false; }), {"00001/21"}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TPesqPedido pesquisa(Contexto());
+        pesquisa.filtros = c.filtros;
+        pesquisa.Pesquisar();
+        QStringList achados;
+        for (pesquisa.cdsPesq.First(); !pesquisa.cdsPesq.Eof(); pesquisa.cdsPesq.Next())
+            achados << pesquisa.cdsPesq.FieldByName("NUMPED").AsString();
+        EXPECT_EQ(achados, c.pedidos);
+    }
 }
 
 } // namespace

@@ -39,6 +39,18 @@ TEST_F(CorrelacoesTest, PickingDocumentType34StoresIt) {
     EXPECT_EQ(Textos(), QStringList{"Registros salvo com sucesso!"});
 }
 
+// A code typed into the document types' grid and not yet posted is posted by the save and stored.
+TEST_F(CorrelacoesTest, TheDocumentTypesSavePostsACodeStillBeingTyped) {
+    TdmTiposDocumento dm(Contexto());
+    dm.formShow();
+    ASSERT_TRUE(dm.cdsModelos.Locate("CODIGO", 1));
+    dm.cdsModelos.Edit();
+    dm.cdsModelos.FieldByName("CODIGO_TCE").SetAsInteger(21);
+    dm.salvar();
+    EXPECT_EQ(Valor("SELECT CODIGO_TCE FROM MODELO_RTF WHERE CODIGO = 1").toInt(), 21);
+    EXPECT_EQ(Textos(), QStringList{"Registros salvo com sucesso!"});
+}
+
 // The last item of the document types, the phase-2 homologation, stores 35.
 TEST_F(CorrelacoesTest, PickingThePhaseTwoHomologationStores35) {
     TdmTiposDocumento dm(Contexto());
@@ -93,6 +105,20 @@ TEST_F(FornecedorTest, SemicolonPartsFindNamesHoldingAllOfThemButNeverHiddenOrOt
     dm.criterios.Nome = "CASA' OR 1=1 --";
     dm.Pesquisar();
     EXPECT_TRUE(dm.QueryFor.IsEmpty());
+}
+
+// The blanks of the last part are the user's own: "CASA " finds the names that go on after the word,
+// not a longer word; a part before a ";" loses its blanks.
+TEST_F(FornecedorTest, TheLastPartOfANameKeepsItsBlanks) {
+    conn->ExecSQL("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, NOMEFOR) VALUES (1, 806, 6, 'CASARAO', "
+                  "'CASARAO DO POVO')");
+    TPesqFornecedor dm(Contexto());
+    dm.criterios.Nome = "CASA ";
+    dm.Pesquisar();
+    EXPECT_EQ(Codigos(dm.QueryFor), (QStringList{"1", "3"}));
+    dm.criterios.Nome = "CASA ;POVO";
+    dm.Pesquisar();
+    EXPECT_EQ(Codigos(dm.QueryFor), QStringList{"6"});
 }
 
 // Each criterion on its own over the suppliers of the entity file: the document as typed or the
@@ -197,6 +223,24 @@ TEST_F(FornecedorTest, DocumentsAreFormattedAndChecked) {
         EXPECT_EQ(d.Valido, c.valido);
         EXPECT_EQ(d.Cnpj, c.cnpj);
         EXPECT_EQ(TPesqFornecedor::DocumentoMarcado(QString::fromLatin1(c.digitado)), !c.valido);
+    }
+}
+
+// The grid marks a failing CPF of 11 or 12 digits and a failing CNPJ of 14 or more; any other length
+// is left as it is.
+TEST_F(FornecedorTest, TheGridMarksOnlyTheLengthsOfACpfOrACnpj) {
+    const struct {
+        const char *valor;
+        bool marcado;
+    } casos[] = {
+        {"123456789012", true},      // 12 digits, no CPF
+        {"1234567890", false},       // 10 digits
+        {"1234567890123", false},    // 13 digits
+        {"123456789012345", true},   // 15 digits, no CNPJ
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.valor);
+        EXPECT_EQ(TPesqFornecedor::DocumentoMarcado(QString::fromLatin1(c.valor)), c.marcado);
     }
 }
 

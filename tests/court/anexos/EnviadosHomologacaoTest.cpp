@@ -140,6 +140,60 @@ TEST_F(EnviadosTest, APandemicSendOfTheOtherEnvironmentOrExerciseIsNotFound) {
     EXPECT_FALSE(dm.AbrirRecDesCovid19(43));
 }
 
+TEST_F(EnviadosTest, OnlyPandemicSendsTheCourtKeyedAreSearchedAndLoaded) {
+    // The origin compared in capitals; a send without the court's key, or of another origin, is none.
+    TSqlScript::Run(*conn, QStringLiteral(R"(
+INSERT INTO COLARE_DADOSENVIADOS (DB, ID, CODAMBIENTEENVIO, ORIGEM, IDORIGEM, MES, ANO, IDCOLARE)
+  VALUES (1, 44, 1, 'envio_receitas_despesas_covid19', '6', 6, 2021, 9004);
+INSERT INTO COLARE_DADOSENVIADOS (DB, ID, CODAMBIENTEENVIO, ORIGEM, IDORIGEM, MES, ANO)
+  VALUES (1, 45, 1, 'ENVIO_RECEITAS_DESPESAS_COVID19', '7', 7, 2021);
+INSERT INTO COLARE_DADOSENVIADOS (DB, ID, CODAMBIENTEENVIO, ORIGEM, IDORIGEM, MES, ANO, IDCOLARE)
+  VALUES (1, 46, 1, 'ENVIO_LICITACAO', '8', 8, 2021, 9006);
+)"),
+                    QStringLiteral("envios"));
+    TDMPesquisarDadosEnviados pesquisa(Contexto());
+    pesquisa.listarRecDesCovid19();
+    pesquisa.filtrarRecDesCovid19();
+    QList<qint64> achados = Ids(pesquisa.qryPesquisarRecDesCovid19);
+    std::sort(achados.begin(), achados.end());
+    EXPECT_EQ(achados, (QList<qint64>{41, 44}));
+
+    TDMAnexarPDFHomologacao dm(Contexto());
+    for (const auto &[id, achado] : {std::pair{41, true}, {44, true}, {45, false}, {46, false}}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(dm.AbrirRecDesCovid19(id), achado);
+    }
+}
+
+TEST_F(EnviadosTest, ARequestShowsOnlyTheRecordOfItsOwnTableAndAContractNumberFromItsCode) {
+    // A contract without its own number shows the first four characters of its code; a bidding's
+    // request whose key reads like a contract code is no contract's request.
+    TSqlScript::Run(*conn, QStringLiteral(R"(
+INSERT INTO CONTRATOS (DB, PK_CONTRATOS, CODIGO, DTASSI) VALUES (1, 632, '0002/21', '2021-02-10');
+INSERT INTO COLARE_RETIFICACOES (DB, ID, EMPRESA, SIGLA_PRESTACAO, SIGLA_LAYOUT, ID_COLARE, TABELA_QUVA, CHAVE_QUVA)
+  VALUES (1, 18, 1, 'LIC', 'CONTRATO_INI', '507', 'CONTRATOS', '0002/21');
+INSERT INTO COLARE_RETIFICACOES (DB, ID, EMPRESA, SIGLA_PRESTACAO, SIGLA_LAYOUT, ID_COLARE, TABELA_QUVA, CHAVE_QUVA)
+  VALUES (1, 19, 1, 'LIC', 'LICITACAOFASE1', '508', 'CADLIC', '0002/21');
+)"),
+                    QStringLiteral("pedidos"));
+    TDMPesquisarSolicRetificacao pesquisa(Contexto());
+    pesquisa.listarSolicRetificacao();
+    auto &q = pesquisa.qryPesquisarSolicRetificacao;
+    ASSERT_TRUE(q.Locate("ID", 18));
+    EXPECT_EQ(q.FieldByName("CONTRATO").AsString(), "0002/21");
+    EXPECT_EQ(q.FieldByName("NUMERO_CONTRATO").AsString(), "0002");
+    EXPECT_EQ(q.FieldByName("DATA_CONTRATO").AsDate(), QDate(2021, 2, 10));
+    ASSERT_TRUE(q.Locate("ID", 19));
+    EXPECT_TRUE(q.FieldByName("CONTRATO").IsNull());
+    EXPECT_TRUE(q.FieldByName("NUMERO_CONTRATO").IsNull());
+    EXPECT_TRUE(q.FieldByName("NUMLIC").IsNull());
+
+    // The attachment window reads the request with the same columns.
+    TDMAnexarPDFHomologacao dm(Contexto());
+    ASSERT_TRUE(dm.AbrirRetificacao(18));
+    EXPECT_EQ(dm.qryRetificacao.FieldByName("NUMERO_CONTRATO").AsString(), "0002");
+}
+
 using HomologacaoTest = EnviadosTest;
 
 TEST_F(HomologacaoTest, SavingFourPathsShowsTheFourMessagesInOrder) {
@@ -210,6 +264,58 @@ TEST_F(HomologacaoTest, AnExceptionStopsTheRestWithItsMessage) {
     EXPECT_EQ(Blob("SELECT PDF_HOMOLOG_COLARE FROM DESPES WHERE PKEMP = 100"), "%PDF-empenho");
     EXPECT_TRUE(Blob("SELECT PDF_HOMOLOG_COLARE FROM COLARE_RETIFICACOES WHERE ID = 11").isEmpty());
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM DOCUMENTOS_RTF").toInt(), 0);
+}
+
+TEST_F(HomologacaoTest, EachRecordsFailureIsToldWithItsOwnPrefix) {
+    const QString sumiu = tmp.filePath("sumiu.pdf");
+    const struct {
+        int registro;
+        const char *prefixo;
+    } casos[] = {
+        {0, "Erro ao salvar PDF no empenho! \r\n"},
+        {1, "Erro ao salvar PDF no pedido! \r\n"},
+        {2, "Erro ao salvar PDF no solicitação de retificação! \r\n"},
+        {3, "Erro ao salvar PDF ao envio de Receitas/Despesas Covid-19! \r\n"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.registro);
+        TDMAnexarPDFHomologacao dm(Contexto());
+        dm.AbrirEmpenho(100);
+        dm.AbrirPedido(501);
+        ASSERT_TRUE(dm.AbrirRetificacao(11));
+        ASSERT_TRUE(dm.AbrirRecDesCovid19(41));
+        QString caminhos[4];
+        caminhos[c.registro] = sumiu;
+        try {
+            dm.salvarTodos(caminhos[0], caminhos[1], caminhos[2], caminhos[3]);
+            ADD_FAILURE() << "no exception";
+        } catch (const EZuvError &e) {
+            EXPECT_TRUE(e.Message().startsWith(QString::fromUtf8(c.prefixo))) << e.Message().toStdString();
+        }
+    }
+}
+
+// A path of blanks is no path; an order that meets two biddings (its procurement's and another of its
+// bidding number) is no single record: both are left without a message while the others are stored.
+TEST_F(HomologacaoTest, APathOfBlanksAndAnOrderOfTwoBiddingsAreLeftWithoutAMessage) {
+    TSqlScript::Run(*conn, QStringLiteral(R"(
+INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, PROCLIC) VALUES (1, 603, 80, '000080/21');
+INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, PROCLIC) VALUES (1, 604, 79, '000079/21');
+INSERT INTO CADLICITACAO (DB, PK_CADLICITACAO, FK_CADLIC, NUMLIC) VALUES (1, 613, 603, 80);
+INSERT INTO CADPED (DB, PK_CADPED, NUMPED, NUM, ANO, DATPED, EMPRESA, NUMLIC, FK_CADLICITACAO)
+  VALUES (1, 504, '00004/21', '00004', '2021', '2021-04-04', 1, 79, 613);
+)"),
+                    QStringLiteral("pedido"));
+    TDMAnexarPDFHomologacao dm(Contexto());
+    dm.AbrirPedido(504);
+    ASSERT_EQ(dm.qryPedido.RecordCount(), 2);
+    ASSERT_TRUE(dm.AbrirRetificacao(11));
+    ASSERT_TRUE(dm.AbrirRecDesCovid19(41));
+    dm.salvarTodos({}, Pdf("p.pdf", "%PDF-pedido"), Pdf("r.pdf", "%PDF-retificacao"), "   ");
+    EXPECT_EQ(Textos(),
+              QStringList{QString::fromUtf8("Documento anexado à Solicitação de Retificação com sucesso!")});
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM DOCUMENTOS_RTF").toInt(), 0);
+    EXPECT_TRUE(Blob("SELECT PDF_HOMOLOG_COLARE FROM COLARE_DADOSENVIADOS WHERE ID = 41").isEmpty());
 }
 
 TEST_F(HomologacaoTest, AChosenFileThatIsNotAPdfStopsTheSaveBeforeAnyDocumentIsStored) {

@@ -203,6 +203,10 @@ TEST_F(DMReenvioTest, RepliesWithoutLinesGiveAnEmptyListAndErrorRepliesShowTheWi
     } casos[] = {
         {200, "[]", false},
         {204, "", false},
+        // another success status: no line, even with a list of the layout in its body
+        {202,
+         R"([{"siglaPrestacaoDeContas":"LIC","siglaLayout":"DISPENSA_INEXIG","id":"9","mesReferencia":"12","anoReferencia":"2020","recibo":"R9"}])",
+         false},
         {200, "<html>não é json</html>", false},
         {200,
          R"({"siglaPrestacaoDeContas":"LIC","siglaLayout":"DISPENSA_INEXIG","id":9,"mesReferencia":"12","anoReferencia":2020,"recibo":"R9"})",

@@ -132,6 +132,72 @@ TEST_F(FrmAnexosTest, TheRectificationSearchFiltersByTheChosenLayoutAndADoubleCl
     EXPECT_EQ(q.FieldByName("ID").AsString(), "13");
 }
 
+// The search buttons of a rectification request and of a pandemic send put the chosen key into their
+// edit and the focus back on it; an order loaded by its number shows its bidding's process number.
+TEST_F(FrmAnexosTest, TheSearchesOfTheTwoSendsPutTheKeyAndTheFocusInTheirEditAndAnOrderShowsItsProcess) {
+    TSqlScript::Run(*conn, QStringLiteral(R"(
+INSERT INTO COLARE_DADOSENVIADOS (DB, ID, CODAMBIENTEENVIO, ORIGEM, IDORIGEM, MES, ANO, IDCOLARE)
+  VALUES (1, 41, 1, 'ENVIO_RECEITAS_DESPESAS_COVID19', '3', 3, 2023, 9001);
+INSERT INTO COLARE_RETIFICACOES (DB, ID, EMPRESA, SIGLA_PRESTACAO, SIGLA_LAYOUT, ID_COLARE, TABELA_QUVA, CHAVE_QUVA)
+  VALUES (1, 31, 1, 'LIC', 'CONTRATO_INI', '520', 'CONTRATOS', '0009/21');
+)"),
+                    QStringLiteral("envios"));
+    auto ctx = Contexto();
+    ctx.Exercicio = 2023;
+    TFrmAnexarPDFHomologacao w(ctx);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const struct {
+        QWidget *aba;
+        const char *botao, *grade;
+        QLineEdit *edit;
+        const char *chave;
+    } casos[] = {
+        {w.tabRetificacao, "btnPesquisarSolicRetificacao", "grdRetificacao", w.edtSolicRetificacao, "31"},
+        {w.tabRecDesCovid19, "btnPesquisaRecDesCovid19", "grdRecDesCovid19", w.edtEnvioRecDesCovid19, "41"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.botao);
+        w.pgCadastro->setCurrentWidget(c.aba);
+        w.btnSalvar->setFocus();
+        QTimer::singleShot(0, [&] {
+            QWidget *m = QApplication::activeModalWidget();
+            ASSERT_NE(m, nullptr);
+            auto *g = m->findChild<QTableView *>(QLatin1String(c.grade));
+            ASSERT_NE(g, nullptr);
+            const QModelIndex linha = g->model()->index(0, 0);
+            g->setCurrentIndex(linha);
+            emit g->doubleClicked(linha);
+        });
+        w.findChild<QToolButton *>(QLatin1String(c.botao))->click();
+        QApplication::processEvents();
+        EXPECT_EQ(c.edit->text(), QLatin1String(c.chave));
+        EXPECT_EQ(w.focusWidget(), c.edit);
+    }
+
+    w.pgCadastro->setCurrentWidget(w.Tabpedido);
+    w.edtpedido->setText("00001/21");
+    emit w.edtpedido->editingFinished();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.FDM->qryPedido.Active());
+    EXPECT_TRUE(w.lblPedido->text().contains(QString::fromUtf8("Nº Licitação: 000077/21")))
+        << w.lblPedido->text().toStdString();
+}
+
+// The order window saves each document whose path holds more than blanks: a publication path of
+// blanks is no publication, and nothing is said about it.
+TEST_F(FrmAnexosTest, TheOrderWindowLeavesAPublicationPathOfBlanks) {
+    TFrmAnexaPedido w(Contexto());
+    w.show();
+    w.FDM->AbrirPedido(501);
+    w.edtCaminhoPdf->setText(Pdf("contrato.pdf", "%PDF-contrato"));
+    w.edtCaminhoPDFPub->setText("   ");
+    w.btnSalvar->click();
+    EXPECT_EQ(Textos(), QStringList{"Documento PDF importado com sucesso!"});
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM DOCUMENTOS_RTF WHERE FK_CADPED = 501").toInt(), 1);
+}
+
 TEST_F(FrmAnexosTest, BrowsingFillsThePathAndASaveEmptiesEveryField) {
     const QString pdf = Pdf("homologacao.pdf", "%PDF-homologacao");
     QStringList pedidos;
@@ -648,6 +714,46 @@ TEST_F(FrmAnexosTest, TheOrderSearchKeepsItsPeriodAndSupplierRangeInOrder) {
     auto *ate = w.findChild<QPushButton *>("BtnForAte");
     ASSERT_NE(ate, nullptr);
     EXPECT_EQ(ate->toolTip(), "Consulta tabela de fornecedores");
+}
+
+// Leaving the first supplier code fills a blank end of the range with it; the exercise box names the
+// exercise in brackets.
+TEST_F(FrmAnexosTest, TheFirstSupplierCodeFillsABlankEndAndTheExerciseBoxNamesItsYear) {
+    TFrmPesqPedido w(Contexto());
+    w.show();
+    w.Defor->setText("2");
+    emit w.Defor->editingFinished();
+    EXPECT_EQ(w.AteFor->text(), "2");
+    EXPECT_EQ(w.CkBoxFiltraExercVigente->text(), QString::fromUtf8("Filttra o Exercício do Ano Vigente [2021]"));
+}
+
+// A refused save focuses the control it names; on the order window a refused contract document
+// stops the save before the publication.
+TEST_F(FrmAnexosTest, ARefusedSaveFocusesItsControlAndStopsBeforeThePublication) {
+    {
+        TFrmAnexaEmpenho w(Contexto());
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.edtEmpenho->setText("55");
+        w.edtCaminhoPdf->setText(Pdf("c.pdf", "%PDF-c"));
+        w.btnSalvar->setFocus();
+        w.btnSalvar->click();
+        EXPECT_EQ(dialogos->Last().Text,
+                  QString::fromUtf8("Caminho do PDF (Layout Contrato Inicial - Publicação) não pode ser vazio."));
+        EXPECT_EQ(w.focusWidget(), w.edtCaminhoPDFPub);
+    }
+    dialogos->Clear();
+    TFrmAnexaPedido w(Contexto());
+    w.show();
+    w.FDM->AbrirPedido(501);
+    w.edtCaminhoPdf->setText(tmp.filePath("sumiu.pdf"));
+    w.edtCaminhoPDFPub->setText(Pdf("pub.pdf", "%PDF-pub"));
+    w.btnSalvar->click();
+    ASSERT_EQ(dialogos->Count(), 1);
+    EXPECT_TRUE(dialogos->Last().Text.startsWith(
+        QString::fromUtf8("Não foi possível localizar ou acessar o PDF selecionado (Layout Contrato Inicial).")));
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM DOCUMENTOS_RTF WHERE FK_CADPED = 501").toInt(), 0);
 }
 
 TEST_F(FrmAnexosTest, EnterInTheOrderNumberWritesItOutInFullAndSearchesIt) {

@@ -1031,6 +1031,9 @@ INSERT INTO COLARE_DADOSENVIADOS (DB, ID, CODAMBIENTEENVIO, ORIGEM, IDORIGEM, CO
     const TJson corpo = TColareJson::Ler(QByteArray::fromStdString(puts[0].Corpo));
     EXPECT_EQ(corpo["codTipoEnvio"], 2);
     EXPECT_EQ(corpo["motivoAtualizacaoCorrecao"], "valores corrigidos");
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT MOTIVOREENVIO FROM COLARE_DADOSENVIADOS WHERE ID = 50").toString(),
+              "valores corrigidos")
+        << "the send log keeps the reason as the window hands it, trimmed";
     EXPECT_EQ(Coluna(lista, "ENVIAR"), QStringList({"N"})) << "listed again";
     EXPECT_EQ(TFrmAguarde::Atual(), nullptr);
 }
@@ -1159,6 +1162,115 @@ TEST_F(FrmReenvioTest, TheHomologationWindowFitsALaptopScreenWithItsButtonsOnIt)
                 }
             }
     }
+}
+
+// Homologating needs the chosen representation only: a blank access token does not stop it (the
+// resend window alone asks for the token).
+TEST_F(FrmReenvioTest, HomologationNeedsARepresentationButNotItsToken) {
+    Representar(QString());
+    UmaDispensaNaoHomologada();
+    auto f = Homologacao();
+    auto *aba = f->Aba(TMembroColare::Dispensa);
+    aba->Pagina->Botao("Listar Envios Não Homologados")->click();
+    Clicar(*aba, 14, "HOMOLOGAR");
+    dialogos->Clear();
+    aba->Pagina->Botao("Homologar")->click();
+    for (const auto &d : dialogos->Registros())
+        EXPECT_NE(d.Text, TRegrasTransmissao::kMsgSemToken);
+    EXPECT_EQ(Pedidos("PUT").size(), 1u) << "the send is homologated";
+    EXPECT_EQ(Pedidos("GET").size(), 2u) << "listed again after the run";
+}
+
+// The pandemic tab opens the pages of the receipt the send log keeps for the send, not of the one the
+// court's list brings; and its list stays open when the month of the resend window changes.
+TEST_F(FrmReenvioTest, ThePandemicTabOpensThePagesOfTheStoredReceiptAndKeepsItsListOverAMonthChange) {
+    TSqlScript::Run(*conn,
+                    QStringLiteral("INSERT INTO CADCLI (DB, MEXER) VALUES (1, '2021');\n"
+                                   "INSERT INTO COLARE_DADOSENVIADOS (DB, ID, CODAMBIENTEENVIO, ORIGEM, "
+                                   "IDORIGEM, MES, ANO, IDCOLARE, RECIBO_ENVIO) VALUES (1, 61, %1, "
+                                   "'ENVIO_RECEITAS_DESPESAS_COVID19', '61', 12, 2021, 7001, 'RECIBO-GRAVADO');")
+                        .arg(TColareAmbienteHelper::ToInteger(sessao->Ambiente())),
+                    QStringLiteral("pandemia"));
+    colare->Programar(
+        "GET", "/api/rest/colareService/5208707/enviosNaoHomologados",
+        TRespostaColare::Json(
+            200,
+            R"([{"siglaPrestacaoDeContas":"CONTASGOVCOVID","siglaLayout":"REC_DES_COVID","id":"7001","mesReferencia":"12","anoReferencia":"2021","recibo":"RECIBO-DO-COLARE"}])"));
+    auto h = Homologacao();
+    auto *covid = h->Aba(TMembroColare::RecDespCovid19);
+    ASSERT_NE(covid, nullptr);
+    covid->Pagina->Botao("Listar Envios Não Homologados")->click();
+    TClientDataSet &lista = h->DM()->Membro(TMembroColare::RecDespCovid19)->qryVisualizaNaoHomologados;
+    ASSERT_EQ(lista.RecordCount(), 1);
+    ASSERT_EQ(lista.FieldByName("RECIBO").AsString(), "RECIBO-DO-COLARE");
+    covid->Pagina->Botao("Visualizar Recibo de Envio")->click();
+    covid->Pagina->Botao("Visualizar PDF de Conferência para Homologação")->click();
+    ASSERT_EQ(enderecos.size(), 2);
+    EXPECT_TRUE(enderecos[0].endsWith("/recepcao/validar-recibo/RECIBO-GRAVADO")) << enderecos[0].toStdString();
+    EXPECT_TRUE(enderecos[1].endsWith("/envio-manual/api/envio/pdf/homologacao/RECIBO-GRAVADO"))
+        << enderecos[1].toStdString();
+
+    auto r = Reenvio();
+    ASSERT_NE(r->tbsRecDesCovid19, nullptr);
+    r->tbsRecDesCovid19->Botao("Listar Envios")->click();
+    TClientDataSet &envios = r->DM()->RecDespCovid19()->qryVisualizaReenvio;
+    ASSERT_EQ(envios.RecordCount(), 1);
+    auto *dispensa = r->Aba(TMembroColare::Dispensa);
+    r->pgcLayouts->setCurrentWidget(dispensa->Pagina);
+    r->cboMes->setCurrentIndex(4);
+    emit r->cboMes->activated(4);
+    EXPECT_TRUE(envios.Active()) << "the pandemic sends are of the exercise, not of the month";
+    EXPECT_EQ(envios.RecordCount(), 1);
+}
+
+// A tick that the tab's filter hides is the only one: it is still resent, with no warning. A listing
+// without a month asks for the period.
+TEST_F(FrmReenvioTest, ATickOnlyTheFilterHidesIsStillResentAndAListingWithoutAMonthAsksForThePeriod) {
+    Representar();
+    colare->Programar("PUT", "/recepcao/LIC/DISPENSA_INEXIG/.*", TRespostaColare::Envio("6002", "R2"));
+    conn->ExecSQL("UPDATE CADLIC SET PROCESSO = '18', PROCESSO_ANO = '2021', ESPECIETCE = 1, ESPECIETCE_NRO = 101, "
+                  "ARTIGO_INCISO = 'ART. 75, INCISO II, LEI 14.133/2021', DATAE = '2021-01-15' WHERE NUMLIC = 18");
+    auto r = Reenvio();
+    auto *aba = r->Aba(TMembroColare::Dispensa);
+    TClientDataSet &lista = r->DM()->Membro(TMembroColare::Dispensa)->qryVisualizaReenvio;
+    aba->Pagina->Botao("Listar")->click();
+    ASSERT_EQ(Coluna(lista, "NUMLIC"), QStringList({"14", "18"}));
+    Clicar(*aba, 18, "ENVIAR");
+    ASSERT_TRUE(lista.Locate("NUMLIC", 14));
+    aba->Pagina->edtLicitacao->setText(lista.FieldByName("PROCLIC").AsString());
+    aba->Pagina->FiltroPedido();
+    ASSERT_EQ(Coluna(lista, "NUMLIC"), QStringList({"14"})) << "only the unticked bidding in sight";
+    Motivo(*r, "x");
+    dialogos->Clear();
+    aba->Pagina->Botao("Transmitir")->click();
+    for (const auto &d : dialogos->Registros())
+        EXPECT_NE(d.Text, "Nenhum registro selecionado para transmissão.");
+    const auto puts = Pedidos("PUT");
+    ASSERT_EQ(puts.size(), 1u);
+    EXPECT_EQ(puts[0].Alvo, "/recepcao/LIC/DISPENSA_INEXIG/03/2021/5002");
+
+    r->cboMes->setCurrentIndex(-1);
+    dialogos->Clear();
+    aba->Pagina->Botao("Listar")->click();
+    ASSERT_EQ(dialogos->Count(), 1);
+    EXPECT_EQ(dialogos->Last().Text, "Mês e Ano não podem ser vazios.");
+    EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtError);
+}
+
+// The pandemic resend asks first about the official environment; "No" ends it without another message.
+TEST_F(FrmReenvioTest, ThePandemicResendAsksAboutTheOfficialEnvironmentFirst) {
+    programador = true;
+    ambiente = TColareAmbiente::Oficial;
+    Representar();
+    auto f = Reenvio();
+    ASSERT_NE(f->tbsRecDesCovid19, nullptr);
+    dialogos->Clear();
+    dialogos->QueueAnswer(mrNo);
+    f->tbsRecDesCovid19->Botao("Transmitir")->click();
+    ASSERT_EQ(dialogos->Count(), 1);
+    EXPECT_EQ(dialogos->Last().Text, TRegrasTransmissao::kMsgAmbienteOficial);
+    EXPECT_EQ(dialogos->Last().DefaultButton, mbNo);
+    EXPECT_TRUE(Pedidos("PUT").empty());
 }
 
 } // namespace
