@@ -1310,6 +1310,21 @@ TEST_F(Balanco2020Test, ApcSumsTheEntriesOfEachEntitysOwnAccount) {
                        Trailer(288, 3)}));
 }
 
+// An entity's row is found by its number alone, whichever client database wrote it: the council's row
+// registered by database 2 still gives its entries their court organ and unit.
+TEST_F(Balanco2020Test, ApcFindsTheEntitysCourtCodesWhicheverDatabaseWroteItsRow) {
+    Exec("UPDATE TABEMPRESA SET DB = 2, CODAUDESP = 2, COD_UNID = 3 WHERE EMPRESA = 2");
+    Conta("112510199", "DIVIDA ATIVA TRIBUTARIA", "P");
+    Lanc(2, "112510199", 5, "2020-03-01", "999.00", "0");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"APC"}, QStringLiteral("1, 2")));
+    const QString z = V("0,00");
+    EXPECT_EQ(Saida("APC2020.txt"),
+              Arquivo({Reg({"10", "02", "03", "2020", S("DIVIDA ATIVA TRIBUTARIA", 200), "01", z, V("999,00"), z,
+                            z, z, V("999,00"), "000001"}),
+                       Trailer(288, 2)}));
+}
+
 // ---- REP
 
 TEST_F(Balanco2020Test, RepTakesTheNetWorthAccountsWithoutSignAndTheSignAsType) {
