@@ -60,7 +60,7 @@ void GeraMensalDFR(TDmArqsBase &g, const QString &mes, const TOpcoesDFR &o) {
             QStringLiteral(
                 "SELECT DISTINCT E.CODAUDESP AS CODORGAO, VG.VINGRUPO AS DETALHAMENTO, VG.VINGRUPONOME AS "
                 "DESCRICAO %4"
-                "JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA AND E.DB = D.DB "
+                "JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
                 "WHERE D.EMPRESA IN (%1) AND %6 >= 500 AND %7 AND "
                 "(NOT EXISTS (SELECT 1 FROM ORDCAI O2 JOIN DESCON_DETALHE DD2 ON "
                 "%5 AND DD2.DB = O2.DB %3) OR %2)")
@@ -76,7 +76,7 @@ void GeraMensalDFR(TDmArqsBase &g, const QString &mes, const TOpcoesDFR &o) {
                     "SELECT DISTINCT E.CODAUDESP, VG.VINGRUPO, VG.VINGRUPONOME FROM DESDIS DD "
                     "JOIN VINCODIGO VC ON VC.PK_VINCODIGO = DD.FK_VINCODIGO AND VC.DB = DD.DB "
                     "JOIN VINGRUPO VG ON VG.PK_VINGRUPO = VC.FK_VINGRUPO AND VG.DB = VC.DB "
-                    "JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA AND E.DB = DD.DB "
+                    "JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA "
                     "JOIN DESPES DP ON DP.FK_DESDIS = DD.PK_DESDIS AND DP.DB = DD.DB "
                     "WHERE DD.EMPRESA IN (%1) AND %3 >= 500 AND DP.DATAE >= :INI AND "
                     "DP.DATAE < :DEPOIS AND "
@@ -262,7 +262,7 @@ void GeraMensalDIC(TDmArqsBase &g, const QString &mes, const TOpcoesDIC &o) {
                 "SUM(IIF(M.TIPO_LAN = 13, M.VALOR, 0)) AS VLENCAMPACAO, "
                 "SUM(IIF(M.TIPO_LAN IN (%2), M.VALOR, 0)) AS VLATUALIZACAO "
                 "FROM DIVIDA DIV "
-                "JOIN TABEMPRESA ENT ON ENT.EMPRESA = DIV.EMPRESA AND ENT.DB = DIV.DB "
+                "JOIN TABEMPRESA ENT ON ENT.EMPRESA = DIV.EMPRESA "
                 "LEFT JOIN TABUNIDADE UNO ON UNO.PODER = DIV.PODER AND UNO.ORGAO = DIV.ORGAO AND "
                 "UNO.UNIDADE = DIV.UNIDADE AND UNO.DB = DIV.DB "
                 "LEFT JOIN DESFOR FORN ON FORN.CODIF = DIV.CODIF AND FORN.DB = DIV.DB "
