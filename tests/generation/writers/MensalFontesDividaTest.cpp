@@ -331,6 +331,22 @@ TEST_F(MensalFontesDividaTest, DicFindsTheEntityWhicheverDatabaseWroteItsRow) {
                        Trailer(208, 2)}));
 }
 
+// The creditor is found by its code alone, whichever client database wrote its row: the bank that
+// database 2 registered still gives the debt its name, kind of person and number.
+TEST_F(MensalFontesDividaTest, DicFindsTheCreditorWhicheverDatabaseWroteItsRow) {
+    Exec("UPDATE DESFOR SET DB = 2 WHERE CODIF = 1");
+    Divida(1, {{"DATA_INSCR", QDate(2026, 3, 15)}});
+    Movimento(1, 1, QDate(2026, 3, 15), "1000");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"DIC"}));
+    const QString zero = QStringLiteral("0000000000,00");
+    EXPECT_EQ(Saida("DIC0326.txt"),
+              Arquivo({Reg({"10", "01", "01", "03", "00452019", "10062019", S("BANCO ESTADUAL S/A", 80), "1",
+                            "12345678000190", zero, "0000001000,00", zero, zero, zero, zero, "0000001000,00",
+                            "000001"}),
+                       Trailer(208, 2)}));
+}
+
 // Each movement kind goes to its own column: contracted 1; amortised 4, 7, 10, 17, 18, 19 (sign turned);
 // cancelled 3, 6, 9, 14, 16; taken over 13; updated 2, 5, 8, 11, 12; kinds 15 and 20 to none. Each kind
 // has an amount of its own, so a column's sum tells which kinds it took. A debt registered on the
