@@ -432,7 +432,7 @@ QString Alteracoes(const QString &condicao, bool pelaFicha) {
 
 // The join of the unit `e` of the allocation `c`, by its code or by its key.
 QString UnidadeDaAlocacao(const QString &c, const QString &e, const TOpcoesBalancoDES &opcoes) {
-    return opcoes.PelosCodigos ? QStringLiteral("JOIN TABUNIDADE %2 ON %2.CODLO = %1.CODLO").arg(c, e)
+    return opcoes.PelosCodigos ? QStringLiteral("JOIN TABUNIDADE %2 ON %2.CODLO = %1.CODLO AND %2.DB = %1.DB").arg(c, e)
                                : QStringLiteral("JOIN TABUNIDADE %2 ON %2.PK_TABUNIDADE = %1.FK_TABUNIDADE").arg(c, e);
 }
 
@@ -629,7 +629,7 @@ QString SqlDetalhes(const QString &ents, const TOpcoesBalancoDES &opcoes) {
                       const QString &juncao = QString()) {
         return QStringLiteral("SELECT %1, %2 AS ELEMENTODESPESA, %3, G.VINGRUPO AS DETFONTERECURSO, %4 "
                               "FROM DESDIS C JOIN DESPES G ON G.FICHA = C.FICHA AND G.DB = C.DB "
-                              "JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA JOIN TABUNIDADE E ON E.CODLO = C.CODLO "
+                              "JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA JOIN TABUNIDADE E ON E.CODLO = C.CODLO AND E.DB = C.DB "
                               "%6WHERE %5 AND C.EXTRA = 'N'")
             .arg(Acao(unidade), kElemento.arg(QStringLiteral("G")),
                  SqlFonte(QStringLiteral("C.FONGRUPO"), QStringLiteral("C.FONCODIGO")),
@@ -671,7 +671,7 @@ QString SqlDetalhes(const QString &ents, const TOpcoesBalancoDES &opcoes) {
         const QString escolhidos =
             QStringLiteral("JOIN (SELECT %1, MIN(D2.COD_UNID) AS UNIDADE FROM DESDIS C2 JOIN DESPES G2 ON "
                            "G2.FICHA = C2.FICHA AND G2.DB = C2.DB JOIN TABEMPRESA D2 ON D2.EMPRESA = C2.EMPRESA "
-                           "JOIN TABUNIDADE E2 ON E2.CODLO = C2.CODLO WHERE C2.EMPRESA IN (%2) AND C2.EXTRA = 'N' "
+                           "JOIN TABUNIDADE E2 ON E2.CODLO = C2.CODLO AND E2.DB = C2.DB WHERE C2.EMPRESA IN (%2) AND C2.EXTRA = 'N' "
                            "GROUP BY %3) K ON %4 ")
                 .arg(colunas.join(QStringLiteral(", ")), ents, posicoes.join(QStringLiteral(", ")),
                      iguais.join(QStringLiteral(" AND ")));

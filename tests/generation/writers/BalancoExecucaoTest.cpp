@@ -464,18 +464,6 @@ TEST_F(BalancoDesTest, ADetailRecordsElementIsItsCommitments) {
                                                    "339030", "105", "100"}));
 }
 
-// A detail's unit is found by its code alone, whichever client database wrote the unit's row: the sheet's
-// unit 01001, registered by database 2, still gives its commitment's detail record.
-TEST_F(BalancoDesTest, ADetailFindsTheSheetsUnitWhicheverDatabaseWroteItsRow) {
-    Exec("UPDATE TABUNIDADE SET DB = 2 WHERE CODLO = '01001'");
-    auto g = NovoBalanco();
-    ASSERT_TRUE(GeraBalanco(*g, {"DES"}));
-    const QStringList l = Linhas("DES2026.txt");
-    ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
-    EXPECT_EQ(l[3].left(2 + 17 + 6 + 3 + 3 + 13), Reg({"13", Reg({"0001", "01", "01", "04", "122", "2", "001"}),
-                                                        "339030", "105", "100", V("400,00")}));
-}
-
 // An action's number is its project code from the second character: the activity 2123 is written with
 // nature 2 and number 123.
 TEST_F(BalancoDesTest, AnActionsNumberIsItsProjectCodeFromTheSecondCharacter) {
