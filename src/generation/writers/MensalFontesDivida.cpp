@@ -195,9 +195,9 @@ void GeraMensalDICDoRegistro(TDmArqsBase &g, const QString &mes) {
                 "IIF(:MES = 1, COALESCE(A.VLSALDOANT, 0), COALESCE(A.VLSALDOANT, 0) - %2 + %3) AS SALDOANTERIOR, "
                 "%4 AS VLAMORTIZACAO, %5 AS VLCANCELAMENTO, %6 AS VLENCAMPACAO, %7 AS VLATUALIZACAO, "
                 "COALESCE(A.VLSALDOANT, 0) - %8 + %9 AS SALDOATUAL "
-                "FROM ZUVGO_DIC A JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA AND E.DB = A.DB "
+                "FROM ZUVGO_DIC A JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA "
                 "LEFT JOIN TABUNIDADE U ON U.PODER = A.PODER AND U.ORGAO = A.ORGAO AND U.UNIDADE = A.UNIDADE "
-                "AND U.DB = A.DB LEFT JOIN DESFOR F ON F.CODIF = A.CODIF AND F.DB = A.DB "
+                "AND U.DB = A.DB LEFT JOIN DESFOR F ON F.CODIF = A.CODIF "
                 "WHERE A.EMPRESA IN (%1) ORDER BY A.CODDIC")
                 .arg(ents, soma(baixas, antes), soma(altas, antes), soma(QStringLiteral("'01'"), noMes),
                      soma(QStringLiteral("'02'"), noMes), soma(QStringLiteral("'03'"), noMes),
