@@ -49,8 +49,8 @@ void GeraMensalDFR(TDmArqsBase &g, const QString &mes, const TOpcoesDFR &o) {
                                  "JOIN ORDCAI O ON O.CONTA = DD.CONTA AND O.CONTAD = DD.CONTAD AND O.DB = DD.DB "
                                  "JOIN DESCON D ON D.CONTA = DD.CONTA AND D.DB = DD.DB ")
                 : QStringLiteral("FROM DESCON_DETALHE DD "
-                                 "JOIN VINCODIGO VC ON VC.PK_VINCODIGO = DD.FK_VINCODIGO AND VC.DB = DD.DB "
-                                 "JOIN VINGRUPO VG ON VG.PK_VINGRUPO = VC.FK_VINGRUPO AND VG.DB = VC.DB "
+                                 "JOIN VINCODIGO VC ON VC.PK_VINCODIGO = DD.FK_VINCODIGO "
+                                 "JOIN VINGRUPO VG ON VG.PK_VINGRUPO = VC.FK_VINGRUPO "
                                  "JOIN ORDCAI O ON O.FK_DESCON_DETALHE = DD.PK_DESCON_DETALHE AND O.DB = DD.DB "
                                  "JOIN DESCON D ON D.PK_DESCON = DD.FK_DESCON AND D.DB = DD.DB ");
         const QString detalheAnterior =
@@ -74,8 +74,8 @@ void GeraMensalDFR(TDmArqsBase &g, const QString &mes, const TOpcoesDFR &o) {
                 QStringLiteral(
                     " UNION "
                     "SELECT DISTINCT E.CODAUDESP, VG.VINGRUPO, VG.VINGRUPONOME FROM DESDIS DD "
-                    "JOIN VINCODIGO VC ON VC.PK_VINCODIGO = DD.FK_VINCODIGO AND VC.DB = DD.DB "
-                    "JOIN VINGRUPO VG ON VG.PK_VINGRUPO = VC.FK_VINGRUPO AND VG.DB = VC.DB "
+                    "JOIN VINCODIGO VC ON VC.PK_VINCODIGO = DD.FK_VINCODIGO "
+                    "JOIN VINGRUPO VG ON VG.PK_VINGRUPO = VC.FK_VINGRUPO "
                     "JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA "
                     "JOIN DESPES DP ON DP.FK_DESDIS = DD.PK_DESDIS AND DP.DB = DD.DB "
                     "WHERE DD.EMPRESA IN (%1) AND %3 >= 500 AND DP.DATAE >= :INI AND "

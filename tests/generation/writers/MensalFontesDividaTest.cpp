@@ -144,6 +144,23 @@ TEST_F(MensalFontesDividaTest, DfrFindsTheEntityWhicheverDatabaseWroteItsRow) {
                                              Trailer(205, 3)}));
 }
 
+// A detail's link code and its group are found by their keys alone, whichever client database wrote
+// their rows: the group 502 and its code, registered by database 2, are still the groups of the city
+// hall's bank detail and allocation.
+TEST_F(MensalFontesDividaTest, DfrFindsTheGroupWhicheverDatabaseWroteItsRows) {
+    Exec("UPDATE VINGRUPO SET DB = 2 WHERE PK_VINGRUPO = 2");
+    Exec("UPDATE VINCODIGO SET DB = 2 WHERE PK_VINCODIGO = 20");
+    GrupoDetalhe(4, "503", "CONVENIO DA SAUDE", nullptr);
+    Exec("UPDATE VINGRUPO SET DB = 2 WHERE PK_VINGRUPO = 4");
+    Exec("UPDATE VINCODIGO SET DB = 2 WHERE PK_VINCODIGO = 40");
+    MovimentoBancario(1, 2, "502", QDate(2026, 3, 3));
+    Empenho(1, 4, "503", QDate(2026, 3, 10));
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"DFR"}));
+    EXPECT_EQ(Saida("DFR0326.txt"), Arquivo({Dfr("502", "CONVENIO DA MERENDA", 1),
+                                             Dfr("503", "CONVENIO DA SAUDE", 2), Trailer(205, 3)}));
+}
+
 // The months before are those of the exercise: a sent group moved in December of the previous year, in
 // the bank or in the budget, is new again with its first movement of January; a movement of the same
 // month of the previous year is no movement of the month.
