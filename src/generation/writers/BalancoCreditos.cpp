@@ -190,7 +190,7 @@ QString SqlCreditosDoDiario(const QString &ents) {
                "WHEN A.BALCO LIKE '1126%' OR A.BALCO LIKE '1211_05%' THEN '02' "
                "WHEN A.BALCO LIKE '1213%' THEN '03' ELSE '04' END AS TIPO "
                "FROM CONDIA_TCE A JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
-               "JOIN TABEMPRESA TE ON TE.EMPRESA = A.UG AND TE.DB = A.DB "
+               "JOIN TABEMPRESA TE ON TE.EMPRESA = A.UG "
                "WHERE A.UG IN (%1) AND A.IE <= 34 AND (A.BALCO LIKE '1125%' OR A.BALCO LIKE '1211_04%' "
                "OR A.BALCO LIKE '1126%' OR A.BALCO LIKE '1211_05%' OR A.BALCO LIKE '1213%' "
                "OR (A.BALCO LIKE '1%' AND COALESCE(A.ISF, B.IDENTIFICADOR_SUP_FINAN) = 'P' "

@@ -154,10 +154,10 @@ QString SqlContasBancarias(const QString &ents, bool fonte, const TOpcoesBalanco
                                    .arg(opcoes.PelosCodigos ? QStringLiteral("D.CONTA = T.CONTA")
                                                             : QStringLiteral("D.PK_DESCON = T.FK_DESCON")) +
                                (opcoes.PorUnidade
-                                    ? QStringLiteral(" LEFT JOIN TABUNIDADE U ON U.CODLO = D.CODLOCC AND U.DB = D.DB")
+                                    ? QStringLiteral(" LEFT JOIN TABUNIDADE U ON U.CODLO = D.CODLOCC")
                                     : QString()) +
                                (opcoes.SoContasComUnidade
-                                    ? QStringLiteral(" JOIN TABUNIDADE UC ON UC.CODLO = D.CODLOCC AND UC.DB = D.DB")
+                                    ? QStringLiteral(" JOIN TABUNIDADE UC ON UC.CODLO = D.CODLOCC")
                                     : QString());
         const QString aberta = QStringLiteral("(D.DATA_ENCERRA IS NULL OR D.DATA_ENCERRA > %1)")
                                    .arg(opcoes.EncerradasAteOFimDoAno ? QStringLiteral(":FIMANO")
@@ -214,10 +214,10 @@ QString SqlContasBancarias(const QString &ents, bool fonte, const TOpcoesBalanco
         .arg(SqlFonte(QStringLiteral("T.FONGRUPO"), QStringLiteral("T.FONCODIGO")), entradas, saidas, saldo,
              ents, chaves, conta,
              opcoes.PorUnidade ? QStringLiteral(", COALESCE(U.CODAUDESP, 0) AS CODUNIDADE") : QString(),
-             opcoes.PorUnidade ? QStringLiteral(" LEFT JOIN TABUNIDADE U ON U.CODLO = D.CODLOCC AND U.DB = D.DB")
+             opcoes.PorUnidade ? QStringLiteral(" LEFT JOIN TABUNIDADE U ON U.CODLO = D.CODLOCC")
                                : QString(),
              opcoes.SoContasComUnidade
-                 ? QStringLiteral(" JOIN TABUNIDADE UC ON UC.CODLO = D.CODLOCC AND UC.DB = D.DB")
+                 ? QStringLiteral(" JOIN TABUNIDADE UC ON UC.CODLO = D.CODLOCC")
                  : QString(),
              opcoes.EncerradasAteOFimDoAno ? QStringLiteral(":FIMANO") : QStringLiteral(":INI"),
              SqlFonteGravada(QStringLiteral("T"), opcoes.Fonte869NaOrdemComo00));

@@ -453,7 +453,7 @@ void GeraBalancoROP(TDmArqsBase &g, const TOpcoesBalancoROP &opcoes) {
                            "VLBAIDEPRECIACAO "
                            "FROM CADOBRA O LEFT JOIN PT_CADPAT P ON P.CODIGO_PAT = O.CODBEM "
                            "AND P.DB = O.DB JOIN TABEMPRESA B ON B.EMPRESA = O.EMPRESA "
-                           "JOIN TABUNIDADE C ON C.CODLO = O.CODLO AND C.DB = O.DB "
+                           "JOIN TABUNIDADE C ON C.CODLO = O.CODLO "
                            "WHERE O.ANO = :ANO AND B.EMPRESA IN (%1) ORDER BY O.SEQUENCIAL")
                 .arg(ents),
             p);

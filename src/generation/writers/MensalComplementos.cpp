@@ -58,7 +58,7 @@ void GeraMensalPAR(TDmArqsBase &g, const QString &mes) {
         // entity is the pension scheme (type 08)
         AbreConsultaParams(g,
                            QStringLiteral("SELECT B.CODAUDESP AS CODORGAO, L.EXER, L.REPRE, L.DEPRE, L.RSPRE "
-                                          "FROM LDO_PROJECAO L JOIN TABEMPRESA B ON B.DB = L.DB AND "
+                                          "FROM LDO_PROJECAO L JOIN TABEMPRESA B ON "
                                           "B.EMPRESA = (SELECT FIRST 1 C.EMPRESA FROM CADCLI C WHERE "
                                           "C.DB = L.DB ORDER BY C.DB) WHERE B.TIPO = 8"),
                            {});

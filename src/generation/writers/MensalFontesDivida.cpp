@@ -49,8 +49,8 @@ void GeraMensalDFR(TDmArqsBase &g, const QString &mes, const TOpcoesDFR &o) {
                                  "JOIN ORDCAI O ON O.CONTA = DD.CONTA AND O.CONTAD = DD.CONTAD AND O.DB = DD.DB "
                                  "JOIN DESCON D ON D.CONTA = DD.CONTA AND D.DB = DD.DB ")
                 : QStringLiteral("FROM DESCON_DETALHE DD "
-                                 "JOIN VINCODIGO VC ON VC.PK_VINCODIGO = DD.FK_VINCODIGO AND VC.DB = DD.DB "
-                                 "JOIN VINGRUPO VG ON VG.PK_VINGRUPO = VC.FK_VINGRUPO AND VG.DB = VC.DB "
+                                 "JOIN VINCODIGO VC ON VC.PK_VINCODIGO = DD.FK_VINCODIGO "
+                                 "JOIN VINGRUPO VG ON VG.PK_VINGRUPO = VC.FK_VINGRUPO "
                                  "JOIN ORDCAI O ON O.FK_DESCON_DETALHE = DD.PK_DESCON_DETALHE AND O.DB = DD.DB "
                                  "JOIN DESCON D ON D.PK_DESCON = DD.FK_DESCON AND D.DB = DD.DB ");
         const QString detalheAnterior =
@@ -60,7 +60,7 @@ void GeraMensalDFR(TDmArqsBase &g, const QString &mes, const TOpcoesDFR &o) {
             QStringLiteral(
                 "SELECT DISTINCT E.CODAUDESP AS CODORGAO, VG.VINGRUPO AS DETALHAMENTO, VG.VINGRUPONOME AS "
                 "DESCRICAO %4"
-                "JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA AND E.DB = D.DB "
+                "JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
                 "WHERE D.EMPRESA IN (%1) AND %6 >= 500 AND %7 AND "
                 "(NOT EXISTS (SELECT 1 FROM ORDCAI O2 JOIN DESCON_DETALHE DD2 ON "
                 "%5 AND DD2.DB = O2.DB %3) OR %2)")
@@ -74,9 +74,9 @@ void GeraMensalDFR(TDmArqsBase &g, const QString &mes, const TOpcoesDFR &o) {
                 QStringLiteral(
                     " UNION "
                     "SELECT DISTINCT E.CODAUDESP, VG.VINGRUPO, VG.VINGRUPONOME FROM DESDIS DD "
-                    "JOIN VINCODIGO VC ON VC.PK_VINCODIGO = DD.FK_VINCODIGO AND VC.DB = DD.DB "
-                    "JOIN VINGRUPO VG ON VG.PK_VINGRUPO = VC.FK_VINGRUPO AND VG.DB = VC.DB "
-                    "JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA AND E.DB = DD.DB "
+                    "JOIN VINCODIGO VC ON VC.PK_VINCODIGO = DD.FK_VINCODIGO "
+                    "JOIN VINGRUPO VG ON VG.PK_VINGRUPO = VC.FK_VINGRUPO "
+                    "JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA "
                     "JOIN DESPES DP ON DP.FK_DESDIS = DD.PK_DESDIS AND DP.DB = DD.DB "
                     "WHERE DD.EMPRESA IN (%1) AND %3 >= 500 AND DP.DATAE >= :INI AND "
                     "DP.DATAE < :DEPOIS AND "
@@ -195,9 +195,9 @@ void GeraMensalDICDoRegistro(TDmArqsBase &g, const QString &mes) {
                 "IIF(:MES = 1, COALESCE(A.VLSALDOANT, 0), COALESCE(A.VLSALDOANT, 0) - %2 + %3) AS SALDOANTERIOR, "
                 "%4 AS VLAMORTIZACAO, %5 AS VLCANCELAMENTO, %6 AS VLENCAMPACAO, %7 AS VLATUALIZACAO, "
                 "COALESCE(A.VLSALDOANT, 0) - %8 + %9 AS SALDOATUAL "
-                "FROM ZUVGO_DIC A JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA AND E.DB = A.DB "
+                "FROM ZUVGO_DIC A JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA "
                 "LEFT JOIN TABUNIDADE U ON U.PODER = A.PODER AND U.ORGAO = A.ORGAO AND U.UNIDADE = A.UNIDADE "
-                "AND U.DB = A.DB LEFT JOIN DESFOR F ON F.CODIF = A.CODIF AND F.DB = A.DB "
+                "AND U.DB = A.DB LEFT JOIN DESFOR F ON F.CODIF = A.CODIF "
                 "WHERE A.EMPRESA IN (%1) ORDER BY A.CODDIC")
                 .arg(ents, soma(baixas, antes), soma(altas, antes), soma(QStringLiteral("'01'"), noMes),
                      soma(QStringLiteral("'02'"), noMes), soma(QStringLiteral("'03'"), noMes),
@@ -262,10 +262,10 @@ void GeraMensalDIC(TDmArqsBase &g, const QString &mes, const TOpcoesDIC &o) {
                 "SUM(IIF(M.TIPO_LAN = 13, M.VALOR, 0)) AS VLENCAMPACAO, "
                 "SUM(IIF(M.TIPO_LAN IN (%2), M.VALOR, 0)) AS VLATUALIZACAO "
                 "FROM DIVIDA DIV "
-                "JOIN TABEMPRESA ENT ON ENT.EMPRESA = DIV.EMPRESA AND ENT.DB = DIV.DB "
+                "JOIN TABEMPRESA ENT ON ENT.EMPRESA = DIV.EMPRESA "
                 "LEFT JOIN TABUNIDADE UNO ON UNO.PODER = DIV.PODER AND UNO.ORGAO = DIV.ORGAO AND "
                 "UNO.UNIDADE = DIV.UNIDADE AND UNO.DB = DIV.DB "
-                "LEFT JOIN DESFOR FORN ON FORN.CODIF = DIV.CODIF AND FORN.DB = DIV.DB "
+                "LEFT JOIN DESFOR FORN ON FORN.CODIF = DIV.CODIF "
                 "LEFT JOIN DIVIDA_PARCELA DIVPAR ON DIVPAR.PKDIV = DIV.PKDIV AND DIVPAR.DB = DIV.DB "
                 "LEFT JOIN DIVIDA_PARCELA_MOV M ON M.PKDIVPARC = DIVPAR.PKDIVPARC AND M.DB = DIVPAR.DB AND "
                 "M.DTLAN >= :INI AND M.DTLAN < :DEPOIS "

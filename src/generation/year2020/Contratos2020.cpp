@@ -120,7 +120,7 @@ QString SqlContratosEAditamentos(const QString &ents) {
         "C.INCISO, G.LICIT, G.ARTIGO_INCISO, C.JUSTIFICATIVA, C.RAZAOESCOLHA, C.PROCLIC, C.NPROLI, "
         "C.ASSUNTO, COALESCE(C.SEQTCE, 0) AS SEQTCE, ");
     const QString juncao = kJuncaoContrato +
-                           QStringLiteral("JOIN DESFOR F ON F.CODIF = C.CODIF AND F.DB = C.DB "
+                           QStringLiteral("JOIN DESFOR F ON F.CODIF = C.CODIF "
                                           "LEFT JOIN CADLICITACAO H ON H.NLICITACAO = C.NUMLIC AND H.DB = C.DB "
                                           "LEFT JOIN CADLIC G ON G.NUMLIC = H.NUMLIC AND G.DB = H.DB ");
     return QStringLiteral("SELECT ") + kChave + colunas +
@@ -163,7 +163,7 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &opc
                     "FROM CONTRATOS C ") +
                 kJuncaoContrato +
                 QStringLiteral(
-                    "JOIN DESFOR F ON F.CODIF = C.CODIF AND F.DB = C.DB "
+                    "JOIN DESFOR F ON F.CODIF = C.CODIF "
                     "LEFT JOIN CADLICITACAO H ON H.NLICITACAO = C.NUMLIC AND H.DB = C.DB "
                     "LEFT JOIN CADLIC G ON G.NUMLIC = H.NUMLIC AND G.DB = H.DB "
                     "WHERE C.EMPRESA IN (%1) %5"
@@ -192,7 +192,7 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &opc
                                        "C.OBJETI FROM CONTRATOS_OBRA CO JOIN CONTRATOS C ON C.CODIGO = "
                                        "CO.CONTRATO AND C.DB = CO.DB ") +
                         kJuncaoContrato +
-                        QStringLiteral("JOIN DESFOR F ON F.CODIF = C.CODIF AND F.DB = C.DB "
+                        QStringLiteral("JOIN DESFOR F ON F.CODIF = C.CODIF "
                                        "JOIN CADOBRA O ON O.SEQUENCIAL = CO.CODOBRA AND O.DB = CO.DB "
                                        "WHERE C.EMPRESA IN (%1) AND ")
                             .arg(ents) +

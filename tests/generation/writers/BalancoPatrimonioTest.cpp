@@ -318,6 +318,21 @@ TEST_F(BalancoPatrimonioTest, RopTakesTheWorksOwnValueWhateverItsLinkedAsset) {
                        Trailer(277, 2)}));
 }
 
+// A work's budget unit is found by its code alone, whichever client database wrote the unit's row: the
+// work on the unit 01003 that database 2 registered is written.
+TEST_F(BalancoPatrimonioTest, RopFindsTheWorksUnitWhicheverDatabaseWroteItsRow) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (13, 2, '01', '001', '03', '01003', 'OBRAS', 3)");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, VALOR) VALUES "
+         "(1, 1, 12, '2026', 1, '01003', 'PONTE', 500.00)");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"ROP"}));
+    EXPECT_EQ(Saida("ROP2026.txt"),
+              Arquivo({Reg({"10", "01", "01", S("PONTE", 200), "0012", "2026", V("500,00"), V("0,00"),
+                            V("0,00"), V("0,00"), V("500,00"), "000001"}),
+                       Trailer(277, 2)}));
+}
+
 TEST_F(BalancoPatrimonioTest, AfdSumsTheChosenEntitiesDetailRowsByCourtAccount) {
     Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'FUNDO', 2, 5)");
     // Two detail rows of one court account that differ in their unit, a closed account, and another

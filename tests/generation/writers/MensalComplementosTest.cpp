@@ -182,4 +182,17 @@ TEST_F(MensalComplementosTest, ParTakesTheMainEntityOfTheProjectionsOwnClientRec
                                              Trailer(54, 2)}));
 }
 
+// The main entity's row is found by its number alone, whichever client database wrote it: the pension
+// scheme that the client record names was registered by database 2.
+TEST_F(MensalComplementosTest, ParFindsTheMainEntityWhicheverDatabaseWroteItsRow) {
+    Projecao("2027", "1000.5", "900", "100.5");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (2, 3, 'IPASGO', 5, 8)");
+    Exec("UPDATE CADCLI SET EMPRESA = 3 WHERE DB = 1");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"PAR"}));
+    EXPECT_EQ(Saida("PAR0326.txt"), Arquivo({Reg({"10", "05", "2027", "0000000001000,50", "0000000000900,00",
+                                                  "0000000000100,50", "000001"}),
+                                             Trailer(54, 2)}));
+}
+
 } // namespace

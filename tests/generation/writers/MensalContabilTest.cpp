@@ -658,6 +658,40 @@ TEST_F(MensalContabilTest, LncATransferTellsTheSourceOfTheDestinationAccountsReg
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// A bank transfer's destination unit is found by its code alone, as the units are one register of the
+// whole file: the unit 01003 of the destination account, whichever client database wrote its row, gives
+// its court code 3.
+class LncUnidadeTransferenciaTest : public MensalContabilTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LncUnidadeTransferenciaTest, ATransferTakesTheDestinationAccountsUnitWhicheverDatabaseWroteIt) {
+    Conta("111110100", QStringLiteral("Caixa"), "A", "D", "F");
+    Exec(QStringLiteral("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+                        "VALUES (13, %1, '01', '001', '03', '01003', 'GABINETE', 3)")
+             .arg(GetParam()));
+    ContaBancaria(7, QStringLiteral("CTA7"), 2026, {{"CODLOCC", "01001"}});
+    DetalheContaBancaria(71, 7, QStringLiteral("CTA7"), 1, QStringLiteral("12345"));
+    ContaBancaria(8, QStringLiteral("CTA8"), 2026,
+                  {{"CODLOCC", "01003"},
+                   {"CONTA_XML", "67890"},
+                   {"FONGRUPO", "1"},
+                   {"FONCODIGO", "500"},
+                   {"VINGRUPO", "00"}});
+    DetalheContaBancaria(81, 8, QStringLiteral("CTA8"), 1, QStringLiteral("67890"));
+    Exec("INSERT INTO TRANSFERENCIA (DB, PK_TRANSFERENCIA, NTRANSF, DTLAN, VALOR, CONTAORIGEM, CONTADORIGEM, "
+         "CONTADESTINO, CONTADDESTINO) VALUES (1, 1, 7, '2026-03-07', 30, 'CTA7', 1, 'CTA8', 1)");
+    Lanca(70, "2026-03-07", 5, "111110100", "30", "0", {{"EVTCE", "15"}, {"UO", "2"}, {"CHAVE", "7"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    const QString ref = QStringLiteral("02") + "01" + "001" + "0012" + "000000012345" + "1" + "01" + "150000" +
+                        "03" + "001" + "0012" + "000000067890" + "1" + "01";
+    EXPECT_EQ(Saida("LNC0326.txt"),
+              Arquivo({Lnc10("01", 70, "03", "07032026", "2", 1),
+                       Lnc11("01", 70, "111110100", "1", "D", "0000000000030,00", "15", ref, 2),
+                       Trailer(1034, 3)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bancos, LncUnidadeTransferenciaTest, ::testing::Values(1, 2));
+
 // The entries of the grouped rows of the month (one per entry and event type): the first row of each,
 // in the order of unit type, number, date and class, a null first, whatever order the rows come in.
 TEST(EntradasLNCTest, EachEntryOnceByItsFirstRowInTheOrderOfUnitTypeNumberDateAndClass) {

@@ -126,6 +126,41 @@ TEST_F(MensalFontesDividaTest, DfrAGroupMovedEarlierByAnyEntityIsNoLongerNew) {
     EXPECT_EQ(Saida("DFR0326.txt"), Arquivo({Dfr("504", "CONVENIO DA CULTURA", 1), Trailer(205, 2)}));
 }
 
+// The entity's row is found by its number alone, whichever client database wrote it: the council's row
+// registered by database 2 still gives its bank and its budget groups their court organ.
+TEST_F(MensalFontesDividaTest, DfrFindsTheEntityWhicheverDatabaseWroteItsRow) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (2, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 2, '2', 2)");
+    GrupoDetalhe(4, "503", "CONVENIO DA SAUDE", nullptr);
+    MovimentoBancario(1, 2, "502", QDate(2026, 3, 3), 2);
+    Insere(QStringLiteral("DESDIS"),
+           {{"DB", 1}, {"PK_DESDIS", 101}, {"FICHA", 101}, {"EMPRESA", 2}, {"VINGRUPO", "503"}, {"FK_VINCODIGO", 40}});
+    Insere(QStringLiteral("DESPES"),
+           {{"DB", 1}, {"PK_DESPES", 1}, {"PKEMP", 1}, {"FK_DESDIS", 101}, {"DATAE", QDate(2026, 3, 10)}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"DFR"}, QStringLiteral("03 - MARÇO"), QStringLiteral("2")));
+    EXPECT_EQ(Saida("DFR0326.txt"), Arquivo({Reg({"10", "02", "502", S("CONVENIO DA MERENDA", 200), N(1, 6)}),
+                                             Reg({"10", "02", "503", S("CONVENIO DA SAUDE", 200), N(2, 6)}),
+                                             Trailer(205, 3)}));
+}
+
+// A detail's link code and its group are found by their keys alone, whichever client database wrote
+// their rows: the group 502 and its code, registered by database 2, are still the groups of the city
+// hall's bank detail and allocation.
+TEST_F(MensalFontesDividaTest, DfrFindsTheGroupWhicheverDatabaseWroteItsRows) {
+    Exec("UPDATE VINGRUPO SET DB = 2 WHERE PK_VINGRUPO = 2");
+    Exec("UPDATE VINCODIGO SET DB = 2 WHERE PK_VINCODIGO = 20");
+    GrupoDetalhe(4, "503", "CONVENIO DA SAUDE", nullptr);
+    Exec("UPDATE VINGRUPO SET DB = 2 WHERE PK_VINGRUPO = 4");
+    Exec("UPDATE VINCODIGO SET DB = 2 WHERE PK_VINCODIGO = 40");
+    MovimentoBancario(1, 2, "502", QDate(2026, 3, 3));
+    Empenho(1, 4, "503", QDate(2026, 3, 10));
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"DFR"}));
+    EXPECT_EQ(Saida("DFR0326.txt"), Arquivo({Dfr("502", "CONVENIO DA MERENDA", 1),
+                                             Dfr("503", "CONVENIO DA SAUDE", 2), Trailer(205, 3)}));
+}
+
 // The months before are those of the exercise: a sent group moved in December of the previous year, in
 // the bank or in the budget, is new again with its first movement of January; a movement of the same
 // month of the previous year is no movement of the month.
@@ -295,6 +330,38 @@ TEST_F(MensalFontesDividaTest, DicBalancesAndMovementsOfTheMonth) {
     for (const QString &l : Linhas("DIC0326.txt"))
         EXPECT_EQ(l.size(), 216);
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+// The debt's entity row is found by its number alone, whichever client database wrote it: the council's
+// debt keeps its court organ though database 2 registered the council.
+TEST_F(MensalFontesDividaTest, DicFindsTheEntityWhicheverDatabaseWroteItsRow) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (2, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Divida(1, {{"EMPRESA", 2}, {"DATA_INSCR", QDate(2026, 3, 15)}});
+    Movimento(1, 1, QDate(2026, 3, 15), "1000");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"DIC"}, QStringLiteral("03 - MARÇO"), QStringLiteral("2")));
+    const QString zero = QStringLiteral("0000000000,00");
+    EXPECT_EQ(Saida("DIC0326.txt"),
+              Arquivo({Reg({"10", "02", "01", "03", "00452019", "10062019", S("BANCO ESTADUAL S/A", 80), "1",
+                            "12345678000190", zero, "0000001000,00", zero, zero, zero, zero, "0000001000,00",
+                            "000001"}),
+                       Trailer(208, 2)}));
+}
+
+// The creditor is found by its code alone, whichever client database wrote its row: the bank that
+// database 2 registered still gives the debt its name, kind of person and number.
+TEST_F(MensalFontesDividaTest, DicFindsTheCreditorWhicheverDatabaseWroteItsRow) {
+    Exec("UPDATE DESFOR SET DB = 2 WHERE CODIF = 1");
+    Divida(1, {{"DATA_INSCR", QDate(2026, 3, 15)}});
+    Movimento(1, 1, QDate(2026, 3, 15), "1000");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"DIC"}));
+    const QString zero = QStringLiteral("0000000000,00");
+    EXPECT_EQ(Saida("DIC0326.txt"),
+              Arquivo({Reg({"10", "01", "01", "03", "00452019", "10062019", S("BANCO ESTADUAL S/A", 80), "1",
+                            "12345678000190", zero, "0000001000,00", zero, zero, zero, zero, "0000001000,00",
+                            "000001"}),
+                       Trailer(208, 2)}));
 }
 
 // Each movement kind goes to its own column: contracted 1; amortised 4, 7, 10, 17, 18, 19 (sign turned);

@@ -344,6 +344,32 @@ TEST_F(MensalFrotaTest, CvcAllotsAConsumptionToTheEntityAndUnitOfTheItemsCostCen
                          N(2, 6)}));
 }
 
+// The entity and the unit rows are found by their numbers alone, whichever client database wrote them:
+// the council (entity 2) and the unit 01003 of the commitment's sheet were registered by database 2, and
+// still give the vehicle, its consumption and the commitment their court codes.
+TEST_F(MensalFrotaTest, CvcFindsTheEntityAndUnitRowsWhicheverDatabaseWroteThem) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (2, 2, 'CAMARA', 2, 2)");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (3, 2, '01', '001', '03', '01003', 'GABINETE', 3)");
+    Exec("UPDATE DESDIS SET CODLO = '01003' WHERE FICHA = 1");
+    Centro(30, "01", nullptr, "CAMARA", 2);
+    Veiculo(1, "ABC1D23", QStringLiteral("CAMINHÃO BASCULANTE MB ATEGO"));
+    Requisicao(1, QDate(2026, 3, 5), nullptr, "S");
+    Item(1, "ABC1D23", "G01", "15200", "20", 30, "N", 2);
+    Empenho(1, 12, QDate(2026, 3, 10), "3.3.90.30.01", "500");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CVC"}, QStringLiteral("03 - MARÇO"), QStringLiteral("1,2")));
+    const QString modelo = QStringLiteral("CAMINHÃO BASCULANTE MB ATEGO");
+    EXPECT_EQ(Saida("CVC0326.txt"),
+              Arquivo({Cvc10("02", "01", 1, modelo, "0304", "ABC1D23", "01", "01", "000000", "015200", "0",
+                             "000000", 1),
+                       Reg({"11", "02", "01", N(1, 10), "01", "02", "1", "02", "01", "00020", Brancos(226),
+                            N(2, 6)}),
+                       Reg({"20", "0004", "01", "03", "04", "122", "2", "001", "339030", "01", "000012",
+                            "10032026", Brancos(215), N(3, 6)}),
+                       Trailer(254, 4)}));
+}
+
 TEST_F(MensalFrotaTest, CvcWithoutVehiclesStillListsTheFuelCommitments) {
     EmpenhosDoMes();
     auto g = NovoMensal();

@@ -994,6 +994,26 @@ TEST_F(Balanco2020Test, AfdLeavesOutABankAccountWhoseUnitIsNotRegisteredWithItsM
                                              Trailer(104, 3)}));
 }
 
+// An account's unit is found by its code alone, whichever client database wrote the unit's row: the
+// account on the unit 01002 that database 2 registered is an account of the balance, with its movements.
+TEST_F(Balanco2020Test, AfdFindsTheAccountsUnitWhicheverDatabaseWroteItsRow) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES "
+         "(8, 2, '01', '001', '02', '01002', 'SAUDE', 2)");
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, CONTA_XML, "
+         "DV_CONTA_XML) VALUES (1, 1, '1', 1, '01002', '001', '0012', '12345', '6')");
+    Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, BALCO_TCE, FONGRUPO, "
+         "FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, 1, 1, '1', 1, '111120100', '1', '5', '100', 100.00)");
+    Exec("INSERT INTO ORDCAI (DB, REG, CONTA, CONTAD, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) "
+         "VALUES (1, 1, '1', 1, 1, '2020-03-10', 40.00, 0)");
+    const QString conta = Reg({"01", "001", "000012", "000000012345", "6", "01"});
+    const QString valores = Reg({V("100,00"), V("40,00"), V("0,00"), V("40,00")});
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"AFD"}));
+    EXPECT_EQ(Saida("AFD2020.txt"), Arquivo({Reg({"10", conta, valores, Brancos(26), "000001"}),
+                                             Reg({"11", conta, "105100", valores, Brancos(20), "000002"}),
+                                             Trailer(104, 3)}));
+}
+
 // The inflows and outflows are the movements after 1 January, a negative exit an inflow and a negative
 // entry an outflow; the final balance sums the movements of every date, 1 January and the year before
 // too; an undated movement counts nowhere.
@@ -1308,6 +1328,21 @@ TEST_F(Balanco2020Test, ApcSumsTheEntriesOfEachEntitysOwnAccount) {
                        Reg({"10", "02", "01", "2020", S("DIVIDA ATIVA TRIBUTARIA", 200), "01", z, V("999,00"), z,
                             z, z, V("999,00"), "000002"}),
                        Trailer(288, 3)}));
+}
+
+// An entity's row is found by its number alone, whichever client database wrote it: the council's row
+// registered by database 2 still gives its entries their court organ and unit.
+TEST_F(Balanco2020Test, ApcFindsTheEntitysCourtCodesWhicheverDatabaseWroteItsRow) {
+    Exec("UPDATE TABEMPRESA SET DB = 2, CODAUDESP = 2, COD_UNID = 3 WHERE EMPRESA = 2");
+    Conta("112510199", "DIVIDA ATIVA TRIBUTARIA", "P");
+    Lanc(2, "112510199", 5, "2020-03-01", "999.00", "0");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"APC"}, QStringLiteral("1, 2")));
+    const QString z = V("0,00");
+    EXPECT_EQ(Saida("APC2020.txt"),
+              Arquivo({Reg({"10", "02", "03", "2020", S("DIVIDA ATIVA TRIBUTARIA", 200), "01", z, V("999,00"), z,
+                            z, z, V("999,00"), "000001"}),
+                       Trailer(288, 2)}));
 }
 
 // ---- REP

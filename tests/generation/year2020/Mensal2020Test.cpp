@@ -1558,6 +1558,20 @@ TEST_F(Con2020Test, EocAndConLeaveOutAContractWithoutAnApplicableLegalBasis) {
     }
 }
 
+// A contract's creditor is found by its code alone, whichever client database wrote its row: the
+// creditor that database 2 registered still gives the contract its record, with the creditor's name.
+TEST_F(Con2020Test, AContractFindsItsCreditorWhicheverDatabaseWroteItsRow) {
+    Exec("UPDATE DESFOR SET DB = 2 WHERE CODIF = 1");
+    Contrato(1, "C1");
+    Empenho(1, 45, "39", "1500", {{"CONTRATO", "C1"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    const QStringList l = Linhas("CON0320.txt");
+    ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+    EXPECT_TRUE(l[0].startsWith(QStringLiteral("10") + Chave())) << l[0].toStdString();
+    EXPECT_TRUE(l[0].contains(QStringLiteral("FORNECEDOR A"))) << l[0].toStdString();
+}
+
 TEST_F(Con2020Test, BlankObjectAndMissingYear) {
     Contrato(1, "C1", {{"OBJETO", "  "}});
     Contrato(2, "C2", {{"ANO", QVariant()}, {"CONTRATONUM", "13"}});
