@@ -607,6 +607,54 @@ TEST_F(Balanco2021Test, DesSpecialCreditsOfEitherSignAndReductionsOfOtherCredits
     ConfereDesCreditosEspeciais([this] { return Novo2021(); }, 2021, QStringLiteral("DES2021.txt"));
 }
 
+// An extraordinary credit ('EX') as the special one: the project without appropriation takes its changes
+// of either sign (300,00 - 100,00) as extraordinary credits; the activity credited 'EX' with its 200,00 is
+// no ordinary credit, so its negative ordinary change (-50,00) is no reduction and only the negative
+// transposition (-20,00) reduces it. 2022 takes the positive changes alone as extraordinary credits and
+// reduces every credit kind by its negative ordinary changes (the project's -100,00 too). The authorised
+// budget adds every change.
+TEST_F(Balanco2021Test, DesExtraordinaryCreditsOfEitherSignAndReductionsOfOtherCredits) {
+    DuasAcoes();
+    Exec("UPDATE DESDIS SET DOTAC = 0, CREDITO = 'EX' WHERE PK_DESDIS = 1");
+    Exec("UPDATE DESDIS SET CREDITO = 'EX' WHERE PK_DESDIS = 2");
+    const struct {
+        int nlanc, ficha;
+        const char *valor;
+        int ie;
+    } alteracoes[] = {{1, 1, "300.00", 1}, {2, 1, "-100.00", 1}, {3, 2, "-50.00", 1}, {4, 2, "-20.00", 8}};
+    for (const auto &a : alteracoes)
+        Exec(QStringLiteral("INSERT INTO DESALD (DB, NLANC, FICHA, FK_DESDIS, DTLAN, VALOR, IE) VALUES (1, %1, %2, "
+                            "%2, '2021-04-01', %3, %4)")
+                 .arg(a.nlanc)
+                 .arg(a.ficha)
+                 .arg(QLatin1String(a.valor))
+                 .arg(a.ie));
+    const QString z = V("0,00");
+    // nature -> appropriation, supplementation, reduction, special, extraordinary; then the authorised
+    const struct {
+        const char *ano;
+        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
+        QString projeto, atividade;
+    } casos[] = {
+        {"2021", [&] { return std::unique_ptr<TDmArqs_2026>(Novo2021()); }, z + z + z + z + V("200,00") + V("200,00"),
+         V("200,00") + z + V("20,00") + z + z + V("130,00")},
+        {"2022", [&] { return std::unique_ptr<TDmArqs_2026>(Novo2022Em2021()); },
+         z + z + V("100,00") + z + V("300,00") + V("200,00"), V("200,00") + z + V("70,00") + z + z + V("130,00")}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        QFile::remove(Pasta() + "DES2021.txt");
+        auto g = c.novo();
+        ASSERT_TRUE(Roda(*g, {"DES"}));
+        QMap<QString, QString> acoes;
+        for (const QString &x : Linhas("DES2021.txt"))
+            if (x.startsWith(QLatin1String("10")))
+                acoes.insert(x.mid(15, 1), x.mid(219, 5 * 13) + x.mid(219 + 10 * 13, 13));
+        EXPECT_EQ(acoes.value("1"), c.projeto);
+        EXPECT_EQ(acoes.value("2"), c.atividade);
+        ConfereLarguras("DES2021.txt", 407);
+    }
+}
+
 // A source record's authorised budget adds every change of its allocations, as the action's does: the
 // project's sheet of 100,00 supplemented by 30,00, reduced by 10,00 and given a transposition of 5,00
 // is authorised 125,00 on its source's "12".
