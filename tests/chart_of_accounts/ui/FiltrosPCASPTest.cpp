@@ -102,6 +102,19 @@ TEST(FiltrosPCASP, ApplicationKindsByYearBand) {
              "a.fonte_stn LIKE '_.240%' OR a.fonte_stn LIKE '_.250%' OR a.fonte_stn LIKE '_.290%' OR "
              "a.fonte_stn LIKE '2.211%' OR a.fonte_stn LIKE '_.560%' OR (a.fonte_stn LIKE '2.001%' AND "
              "coalesce(a.tipo_msc, 'N') = 'SD')))")},
+        // Health's earmarked sources: 2020 already takes the longer list of 2021; 2019 the list alone.
+        {"GO", "2020", "a", 6,
+         QStringLiteral(
+             "((a.fonte_stn LIKE '_.212%' OR a.fonte_stn LIKE '_.213%' OR a.fonte_stn LIKE '_.214%' OR "
+             "a.fonte_stn LIKE '_.215%' OR a.fonte_stn LIKE '_.220%' OR a.fonte_stn LIKE '_.230%' OR "
+             "a.fonte_stn LIKE '_.240%' OR a.fonte_stn LIKE '_.250%' OR a.fonte_stn LIKE '_.290%' OR "
+             "a.fonte_stn LIKE '2.211%' OR a.fonte_stn LIKE '_.560%' OR (a.fonte_stn LIKE '2.001%' AND "
+             "coalesce(a.tipo_msc, 'N') = 'SD')))")},
+        {"GO", "2019", "a", 6,
+         QStringLiteral(
+             "((a.fonte_stn LIKE '_.212%' OR a.fonte_stn LIKE '_.213%' OR a.fonte_stn LIKE '_.214%' OR "
+             "a.fonte_stn LIKE '_.215%' OR a.fonte_stn LIKE '_.220%' OR a.fonte_stn LIKE '_.230%' OR "
+             "a.fonte_stn LIKE '_.240%' OR a.fonte_stn LIKE '_.250%' OR a.fonte_stn LIKE '_.290%'))")},
         // COVID-19 for MT in 2022 with an alias: the FONRO test, or the two 602 and 603 patterns.
         {"MT", "2022", "a", 4,
          QStringLiteral(
