@@ -57,6 +57,12 @@ TEST_P(MovimentoMes, JournalEntryOfTheMonth) {
     EXPECT_FALSE(Regras()->ExisteMovimentoMes(4, QStringLiteral("1")));
 }
 
+TEST_P(MovimentoMes, JournalEntryCountsOnlyInItsOwnMonth) {
+    Lancamento("2026-03-10");
+    for (quint8 mes : {quint8(2), quint8(4)})
+        EXPECT_FALSE(Regras()->ExisteMovimentoMes(mes, QStringLiteral("1"))) << int(mes);
+}
+
 TEST_P(MovimentoMes, EntryOnTheFirstDayOfTheExerciseDoesNotCount) {
     Lancamento("2026-01-01");
     EXPECT_FALSE(Regras()->ExisteMovimentoMes(1, QStringLiteral("1")));
