@@ -311,6 +311,7 @@ TEST(CodigosPCASP, ExceptionsFollowTheStateOfTheExpenseTables) {
     } casos[] = {
         {"RO", "N", "3.3.20.03.01", amplo(" TABCATEC.CATEC LIKE '332003%' ")},
         {"RR", "N", "3.3.20.01.01", amplo(" TABCATEC.CATEC LIKE '332001%' ")},
+        {"AL", "N", "3.3.20.03.01", amplo(" TABCATEC.CATEC LIKE '332003%' ")},
         {"AC", "S", "3.3.20.01.01", QStringLiteral(" TABCATEC.CATEC LIKE '332001%' ")},
         {"MG", "S", "3.3.90.93.98",
          QStringLiteral(" (( TABCATEC.CATEC LIKE '339093%' ) OR (TABCATEC.CATEC LIKE '339098%')) ")},
