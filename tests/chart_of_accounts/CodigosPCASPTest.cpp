@@ -295,6 +295,48 @@ TEST(CodigosPCASP, ExceptionsFrom2021WidenToTheIndemnityElements) {
     }
 }
 
+// The exceptions go by the state whose expense tables apply, not by the client's own state: a client
+// on the standard expense tables takes the standard tables' exception and not its state's.
+TEST(CodigosPCASP, ExceptionsFollowTheStateOfTheExpenseTables) {
+    const QList<QVariantList> linhas = {Linha("3", "3", "20", "01", "01", "A"),
+                                        Linha("3", "3", "20", "03", "01", "A"),
+                                        Linha("3", "3", "90", "93", "98", "A")};
+    const auto amplo = [](const char *base) {
+        return QStringLiteral(" ((") + QString::fromLatin1(base) +
+               QStringLiteral(") OR (TABCATEC.CATEC LIKE '339098%') OR (TABCATEC.CATEC LIKE '339198%')) ");
+    };
+    struct Caso {
+        const char *uf, *despesaPadrao, *catec;
+        QString esperado;
+    } casos[] = {
+        {"RO", "N", "3.3.20.03.01", amplo(" TABCATEC.CATEC LIKE '332003%' ")},
+        {"RR", "N", "3.3.20.01.01", amplo(" TABCATEC.CATEC LIKE '332001%' ")},
+        {"AL", "N", "3.3.20.03.01", amplo(" TABCATEC.CATEC LIKE '332003%' ")},
+        {"AC", "S", "3.3.20.01.01", QStringLiteral(" TABCATEC.CATEC LIKE '332001%' ")},
+        {"MG", "S", "3.3.90.93.98",
+         QStringLiteral(" (( TABCATEC.CATEC LIKE '339093%' ) OR (TABCATEC.CATEC LIKE '339098%')) ")},
+        {"MG", "N", "3.3.90.93.98", QStringLiteral(" TABCATEC.CATEC LIKE '339093%' ")},
+    };
+    for (const Caso &c : casos) {
+        auto d = Catalogo(linhas);
+        d->Responder(TBase::PCASP, QStringLiteral("UTILIZA_RECEITA_PADRAO"),
+                     {QStringLiteral("UTILIZA_RECEITA_PADRAO"), QStringLiteral("UTILIZA_DESPESA_PADRAO"),
+                      QStringLiteral("UTILIZA_PLANO_PADRAO")},
+                     {{QStringLiteral("N"), QString::fromLatin1(c.despesaPadrao), QStringLiteral("N")}});
+        TPCASP r(QString::fromLatin1(c.uf), QStringLiteral("2026"), d, -1);
+        EXPECT_EQ(r.FiltroCatec(QString::fromLatin1(c.catec), QString()), c.esperado)
+            << c.uf << " " << c.despesaPadrao << " " << c.catec;
+    }
+}
+
+// Goiás keeps the elements 94, 01 and 03 of modality 90 under group 1.
+TEST(CodigosPCASP, GoiasMovesElement03OfGroup3ToGroup1) {
+    auto d = Catalogo({Linha("3", "1", "90", "03", "00", "S"), Linha("3", "3", "90", "03", "00", "S")});
+    TPCASP go(QStringLiteral("GO"), QStringLiteral("2026"), d, -1);
+    EXPECT_EQ(go.FiltroCatec(QStringLiteral("3.3.90.03"), QString()),
+              QStringLiteral(" TABCATEC.CATEC LIKE '319003%' "));
+}
+
 TEST(CodigosPCASP, StandardListIsAPacketOfTheQueryNotOfTheCache) {
     auto d = std::make_shared<TFakePCASPDataAccess>();
     d->Responder(TBase::PCASP, QStringLiteral("select CATEC,DESCRICAO,TIPO"),

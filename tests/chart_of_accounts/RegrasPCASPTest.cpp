@@ -167,6 +167,20 @@ TEST(RegrasPCASP, ParaIn2014WithTheChartActiveAnswersWithoutAQuery) {
     EXPECT_EQ(d->Chamadas.size(), antes);
 }
 
+// The shortcut of Pará's 2014 needs the chart switched on in the client record; without it the state's
+// first exercise decides.
+TEST(RegrasPCASP, ParaIn2014WithTheChartOffAsksTheStatesFirstExercise) {
+    auto d = std::make_shared<TFakePCASPDataAccess>();
+    d->Responder(TBase::Principal, QStringLiteral("select pcasp"), {QStringLiteral("PCASP")},
+                 {{QStringLiteral("N")}});
+    d->Responder(TBase::PCASP, QStringLiteral("exerc_inicial"), {QStringLiteral("EXERC_INICIAL")},
+                 {{QStringLiteral("2015")}}, {{QStringLiteral("UF"), QStringLiteral("PA")}});
+    TPCASP r(QStringLiteral("PA"), QStringLiteral("2014"), d, -1);
+    d->Chamadas.clear();
+    EXPECT_FALSE(r.UtilizaPCASP());
+    EXPECT_EQ(d->Sqls(TBase::PCASP).size(), 1);
+}
+
 TEST(RegrasPCASP, UtilizaPCASPComparesTheTextsOnceAndCaches) {
     struct Caso {
         const char *inicial;
@@ -217,6 +231,7 @@ TEST(RegrasPCASP, RevenueLevelsAndStructureByStateAndYear) {
         {"GO", "2018", "S", 8, true},  {"GO", "2017", "S", 7, false},  {"TO", "2018", "N", 11, false},
         {"TO", "2019", "N", 11, true}, {"RO", "2017", "N", 10, false}, {"PR", "2017", "N", 9, false},
         {"AC", "2017", "N", 8, false}, {"MG", "2026", "N", 8, true},   {"MA", "2020", "N", 9, true},
+        {"GO", "2019", "S", 9, true},
     };
     for (const TCasoNivel &c : casos) {
         auto d = Dados(QString::fromLatin1(c.estado), QString::fromLatin1(c.flagReceita), QStringLiteral("N"),
@@ -370,6 +385,23 @@ TEST(RegrasPCASP, AssignCopiesTheStateWithoutQueries) {
     // The copy shares the data access and still works out the chart's use on its own.
     copia->UtilizaPCASP();
     EXPECT_GT(d->Chamadas.size(), antes);
+}
+// What the original had already worked out travels with the copy: the chart's use (asked no more) and
+// Minas Gerais' source expression.
+TEST(RegrasPCASP, AssignCopiesTheWorkedOutChartUseAndTheSourceExpression) {
+    auto d = Dados(QStringLiteral("MG"), QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("N"),
+                   QStringLiteral("2015"));
+    TPCASP r(QStringLiteral("MG"), QStringLiteral("2026"), d, -1);
+    ASSERT_TRUE(r.UtilizaPCASP());
+    const int antes = d->Chamadas.size();
+    std::shared_ptr<IPCASP> copia;
+    r.Assign(copia);
+    EXPECT_TRUE(copia->UtilizaPCASP());
+    EXPECT_EQ(d->Chamadas.size(), antes);
+    auto *regras = dynamic_cast<TPCASP *>(copia.get());
+    ASSERT_NE(regras, nullptr);
+    EXPECT_EQ(regras->FiltroFonte(),
+              QStringLiteral(" CONDIA_TCE.fonINDUSO||CONDIA_TCE.fonGRUPO||CONDIA_TCE.foncodigo "));
 }
 } // namespace
 

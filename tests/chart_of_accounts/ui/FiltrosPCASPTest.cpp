@@ -102,6 +102,19 @@ TEST(FiltrosPCASP, ApplicationKindsByYearBand) {
              "a.fonte_stn LIKE '_.240%' OR a.fonte_stn LIKE '_.250%' OR a.fonte_stn LIKE '_.290%' OR "
              "a.fonte_stn LIKE '2.211%' OR a.fonte_stn LIKE '_.560%' OR (a.fonte_stn LIKE '2.001%' AND "
              "coalesce(a.tipo_msc, 'N') = 'SD')))")},
+        // Health's earmarked sources: 2020 already takes the longer list of 2021; 2019 the list alone.
+        {"GO", "2020", "a", 6,
+         QStringLiteral(
+             "((a.fonte_stn LIKE '_.212%' OR a.fonte_stn LIKE '_.213%' OR a.fonte_stn LIKE '_.214%' OR "
+             "a.fonte_stn LIKE '_.215%' OR a.fonte_stn LIKE '_.220%' OR a.fonte_stn LIKE '_.230%' OR "
+             "a.fonte_stn LIKE '_.240%' OR a.fonte_stn LIKE '_.250%' OR a.fonte_stn LIKE '_.290%' OR "
+             "a.fonte_stn LIKE '2.211%' OR a.fonte_stn LIKE '_.560%' OR (a.fonte_stn LIKE '2.001%' AND "
+             "coalesce(a.tipo_msc, 'N') = 'SD')))")},
+        {"GO", "2019", "a", 6,
+         QStringLiteral(
+             "((a.fonte_stn LIKE '_.212%' OR a.fonte_stn LIKE '_.213%' OR a.fonte_stn LIKE '_.214%' OR "
+             "a.fonte_stn LIKE '_.215%' OR a.fonte_stn LIKE '_.220%' OR a.fonte_stn LIKE '_.230%' OR "
+             "a.fonte_stn LIKE '_.240%' OR a.fonte_stn LIKE '_.250%' OR a.fonte_stn LIKE '_.290%'))")},
         // COVID-19 for MT in 2022 with an alias: the FONRO test, or the two 602 and 603 patterns.
         {"MT", "2022", "a", 4,
          QStringLiteral(
@@ -328,6 +341,38 @@ TEST(FiltrosDetalhados, FundebOtherCostsComplementFrom2022) {
     EXPECT_TRUE(k8.contains(vazio) && k8.contains(QStringLiteral("d.TIPO_QUVA IN ('PE')")));
     EXPECT_TRUE(k9.contains(qualquer) && !k9.contains(vazio));
     EXPECT_TRUE(k9.contains(QStringLiteral("d.TIPO_QUVA = 'EF'")));
+}
+
+// The year bands of the source blocks, each at its bounds: what a band adds or takes away shows in
+// the kind's condition over the first alias.
+TEST(FiltrosDetalhados, SourceBlocksChangeAtTheirYearBounds) {
+    struct Caso {
+        int tipo;
+        const char *ano;
+        const char *tem;
+        const char *naoTem;
+    } casos[] = {
+        {0, "2019", "d.FONTE_STN LIKE '_.111%'", "'1.111%'"},
+        {0, "2020", "d.FONTE_STN LIKE '1.111%'", "'_.111%'"},
+        {4, "2020", "d.FONTE_STN LIKE '_.117.0060%'", "'_.118%'"},
+        {4, "2021", "d.FONTE_STN LIKE '_.118%' OR d.FONTE_STN LIKE '_.129.0060%'", "'_.54%'"},
+        {3, "2019", "d.FUNCAO = '12'", "NOT IN"},
+        {3, "2020",
+         "d.SUBFUNCAO NOT IN ('361','365','366','367','368','122','272') AND d.FONTE_STN LIKE '1.111%'",
+         "BALCO"},
+        {11, "2019", "d.fonte_stn LIKE '_.211%'", "'1.211%'"},
+        {11, "2021", "d.fonte_stn LIKE '1.211%'", "'1.500%'"},
+        {11, "2022", "d.fonte_stn LIKE '1.500%'", "'1.211%'"},
+        {12, "2019", "d.fonte_stn LIKE '_.290%'", "'2.211%'"},
+        {12, "2020", "d.fonte_stn LIKE '2.211%'", "'_.600%'"},
+    };
+    for (const Caso &c : casos) {
+        const QString k =
+            Regras("GO", c.ano)->FiltroAplicacaoDetalhada(QStringLiteral("d"), QString(), quint8(c.tipo));
+        EXPECT_TRUE(k.contains(QString::fromLatin1(c.tem)))
+            << c.tipo << " " << c.ano << " " << k.toStdString();
+        EXPECT_FALSE(k.contains(QString::fromLatin1(c.naoTem))) << c.tipo << " " << c.ano;
+    }
 }
 
 TEST(FiltrosDetalhados, EarmarkedEducationTestsTheCarriedAccountOnlyUpTo2020) {

@@ -57,6 +57,12 @@ TEST_P(MovimentoMes, JournalEntryOfTheMonth) {
     EXPECT_FALSE(Regras()->ExisteMovimentoMes(4, QStringLiteral("1")));
 }
 
+TEST_P(MovimentoMes, JournalEntryCountsOnlyInItsOwnMonth) {
+    Lancamento("2026-03-10");
+    for (quint8 mes : {quint8(2), quint8(4)})
+        EXPECT_FALSE(Regras()->ExisteMovimentoMes(mes, QStringLiteral("1"))) << int(mes);
+}
+
 TEST_P(MovimentoMes, EntryOnTheFirstDayOfTheExerciseDoesNotCount) {
     Lancamento("2026-01-01");
     EXPECT_FALSE(Regras()->ExisteMovimentoMes(1, QStringLiteral("1")));
@@ -114,6 +120,31 @@ TEST_P(MovimentoMes, OpeningNeedsAnEntityActiveOnTheFirstDay) {
     EXPECT_FALSE(Regras()->ExisteMovimentoMes(0, QString()));
     Exec(QStringLiteral("UPDATE TABEMPRESA SET DATA_INICIO = NULL, ABERTURA_DIARIO = 'N'"));
     EXPECT_FALSE(Regras()->ExisteMovimentoMes(0, QString()));
+}
+
+// Each probe counts its movement in the month of its own date only, not in the months around it.
+TEST_P(MovimentoMes, CommitmentsAndSettlementsCountOnlyInTheirOwnMonth) {
+    Desdis();
+    Despes("2026-03-05");
+    for (quint8 mes : {quint8(2), quint8(4)})
+        EXPECT_FALSE(Regras()->ExisteMovimentoMes(mes, QStringLiteral("1"))) << int(mes);
+    Exec(QStringLiteral("UPDATE DESPES SET DATAE = '2026-01-05'"));
+    Exec(QStringLiteral(
+        "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, DATAE, VADEM) VALUES (1, 1, 1, '2026-03-07', 50)"));
+    EXPECT_TRUE(Regras()->ExisteMovimentoMes(3, QStringLiteral("1")));
+    for (quint8 mes : {quint8(2), quint8(4)})
+        EXPECT_FALSE(Regras()->ExisteMovimentoMes(mes, QStringLiteral("1"))) << int(mes);
+}
+
+// The opening counts an entity whose activity begins or ends on the exercise's first day itself.
+TEST_P(MovimentoMes, OpeningCountsAnEntityThatBeginsOrEndsOnTheFirstDay) {
+    Exec(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, DATA_INICIO) VALUES (1, 1, 'Prefeitura', "
+                        "'2026-01-01')"));
+    EXPECT_TRUE(Regras()->ExisteMovimentoMes(0, QStringLiteral("1")));
+    Exec(QStringLiteral("UPDATE TABEMPRESA SET DATA_INICIO = NULL, DATA_EXT = '2026-01-01'"));
+    EXPECT_TRUE(Regras()->ExisteMovimentoMes(0, QStringLiteral("1")));
+    Exec(QStringLiteral("UPDATE TABEMPRESA SET DATA_EXT = '2025-12-31'"));
+    EXPECT_FALSE(Regras()->ExisteMovimentoMes(0, QStringLiteral("1")));
 }
 
 TEST_P(MovimentoMes, EntityOfTheObjectKeepsOtherEntitiesRowsOut) {
