@@ -217,7 +217,7 @@ TEST_F(DMReenvioTest, RepliesWithoutLinesGiveAnEmptyListAndErrorRepliesShowTheWi
         janela->Vezes.clear();
         ListaDoColare(c.corpo, c.status);
         const QStringList linhas = dm->BuscarEnviosNaoHomologados("LIC", "DISPENSA_INEXIG");
-        if (c.corpo.front() == '{')
+        if (c.corpo.starts_with('{'))
             EXPECT_EQ(linhas, QStringList({"9;12;2020;R9"})) << "a single object; numbers read as text";
         else
             EXPECT_TRUE(linhas.isEmpty()) << c.status << c.corpo;
