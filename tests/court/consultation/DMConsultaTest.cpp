@@ -717,6 +717,121 @@ TEST_F(DMConsultaTest, AditivosMostramOEnvioEmMaiusculas) {
     EXPECT_EQ(Coluna(dm.cdsAditivo, "ID_COLARE"), (QStringList{"71", ""}));
 }
 
+// The rescission list: only contracts cancelled in 2019 or later with cancellation kind 2, through
+// their "00000/00" row described as cancelled; the year is the cancellation row's, the key its own.
+TEST_F(DMConsultaTest, ARescissionIsListedOnlyForAKindTwoCancellationFrom2019WithItsCancelledRow) {
+    struct TCaso {
+        const char *Codigo;
+        QVariant DtAnula;
+        const char *TipoAnu;
+        const char *Termo;
+        const char *Descricao;
+    };
+    const TCaso casos[] = {
+        {"0003/25", D(2019, 1, 1), "2", "00000/00", "Anulado"},     // the first day that counts
+        {"0004/25", D(2018, 12, 31), "2", "00000/00", "ANULADO"},   // cancelled before 2019
+        {"0005/25", D(2025, 2, 1), "1", "00000/00", "ANULADO"},     // another kind of cancellation
+        {"0006/25", D(2025, 2, 1), "2", "00000/00", "ADITIVO"},     // the row is no cancellation
+        {"0007/25", QVariant(), "2", "00000/00", "ANULADO"},        // not cancelled
+        {"0008/25", D(2025, 2, 1), "2", "00001/25", "ANULADO"},     // an amendment, not the term
+    };
+    int pk = 210;
+    for (const TCaso &c : casos) {
+        ++pk;
+        Inserir(*m_atual, "CONTRATOS",
+                {{"DB", kDb},
+                 {"PK_CONTRATOS", pk},
+                 {"CODIGO", c.Codigo},
+                 {"EMPRESA", 12},
+                 {"ANO", "2025"},
+                 {"NUMLIC", pk - 200},
+                 {"DTASSI", D(2025, 1, 5)},
+                 {"DTANULA", c.DtAnula},
+                 {"TIPOANU", c.TipoAnu},
+                 {"CODMOTIVORESCISAOTCE", 19},
+                 {"CODTIPORESCISAOTCE", 3}});
+        Inserir(*m_atual, "CONTRATOSADITAMENTO",
+                {{"DB", kDb},
+                 {"PK_CONTRATOSADITAMENTO", pk + 100},
+                 {"FK_CONTRATOS", pk},
+                 {"CONTRATO", c.Codigo},
+                 {"TERMO", c.Termo},
+                 {"DTLAN", D(2024, 2, 10)},
+                 {"DESCRICAO", c.Descricao}});
+    }
+    TDMConsulta dm(Opcoes());
+    dm.AbrirLista(TListaConsulta::Rescisao);
+    TFDQuery &r = dm.cdsVisualizaRescisao;
+    QStringList contratos = Coluna(r, "CONTRATO");
+    contratos.sort();
+    EXPECT_EQ(contratos, (QStringList{"0001/25", "0003/25"}));
+    ASSERT_TRUE(IrPara(r, "CONTRATO", "0003/25"));
+    EXPECT_EQ(r.FieldByName("EXERCICIO").AsInteger(), 2024);
+    EXPECT_EQ(r.FieldByName("TERMO").AsString(), "00000/00");
+    EXPECT_EQ(r.FieldByName("DATA_RESCISAO").AsDate(), D(2024, 2, 10));
+    EXPECT_EQ(r.FieldByName("NUMLIC").AsInteger(), 11);
+    EXPECT_EQ(r.FieldByName("EMPRESA").AsInteger(), 12);
+    EXPECT_EQ(r.FieldByName("ENVIOU_TCE").AsString(), QStringLiteral("Não Enviado"));
+    EXPECT_TRUE(r.FieldByName("ID_COLARE").IsNull());
+    EXPECT_TRUE(r.FieldByName("MOTIVO_RESCISAO").IsNull()); // reasons go from 1 to 18
+    EXPECT_EQ(r.FieldByName("TIPO_RESCISAO").AsString(),
+              QStringLiteral("Art. 79, inciso III, Lei 8.666/93 (judicial)"));
+}
+
+// The amendment list's columns: the number of contract and term, the year from the term, the month
+// of the opening, the contract's object cut to 60 and its court key; newest contracts first.
+TEST_F(DMConsultaTest, AnAmendmentShowsItsNumberYearMonthObjectAndTheContractsKeyNewestContractFirst) {
+    const QString objeto =
+        QStringLiteral("REFORMA DA ESCOLA MUNICIPAL JOSE DA SILVA E AMPLIACAO DO PATIO COBERTO");
+    ASSERT_GT(objeto.size(), 60);
+    Inserir(*m_atual, "CONTRATOS",
+            {{"DB", kDb},
+             {"PK_CONTRATOS", 209},
+             {"CODIGO", "0009/24"},
+             {"EMPRESA", 12},
+             {"ANO", "2024"},
+             {"DTASSI", D(2024, 4, 2)},
+             {"OBJETO", objeto},
+             {"SEQTCE", 700}});
+    Inserir(*m_atual, "CONTRATOSADITAMENTO",
+            {{"DB", kDb},
+             {"PK_CONTRATOSADITAMENTO", 309},
+             {"FK_CONTRATOS", 209},
+             {"CONTRATO", "0009/24"},
+             {"TERMO", "00003/24"},
+             {"DTLAN", D(2024, 7, 30)},
+             {"DATAABERTURA", D(2024, 8, 5)},
+             {"DATAENCERRAMENTO", D(2024, 12, 31)},
+             {"CODTCE", "91"}});
+    Inserir(*m_atual, "CONTRATOSADITAMENTO",
+            {{"DB", kDb},
+             {"PK_CONTRATOSADITAMENTO", 310},
+             {"FK_CONTRATOS", 202},
+             {"CONTRATO", "0002/25"},
+             {"TERMO", "00001/25"},
+             {"DTLAN", D(2025, 6, 10)},
+             {"DATAABERTURA", D(2025, 7, 1)}});
+    TDMConsulta dm(Opcoes());
+    dm.AbrirLista(TListaConsulta::Aditivo);
+    TFDQuery &a = dm.cdsAditivo;
+    EXPECT_EQ(Coluna(a, "CONTRATO"), (QStringList{"0002/25", "0009/24"}));
+    ASSERT_TRUE(IrPara(a, "CONTRATO", "0009/24"));
+    EXPECT_EQ(a.FieldByName("NUMEROCONTRATOADITIVO").AsString(), "000900003");
+    EXPECT_EQ(a.FieldByName("EXERCICIO").AsString(), "2024");
+    EXPECT_EQ(a.FieldByName("MES").AsInteger(), 8);
+    EXPECT_EQ(a.FieldByName("DATAFIRMATURA").AsDate(), D(2024, 7, 30));
+    EXPECT_EQ(a.FieldByName("DATAINICIAL").AsDate(), D(2024, 8, 5));
+    EXPECT_EQ(a.FieldByName("DATAFINAL").AsDate(), D(2024, 12, 31));
+    EXPECT_EQ(a.FieldByName("OBJETO").AsString(), objeto.left(60));
+    EXPECT_EQ(a.FieldByName("CHAVECOLARECONTRATO").AsInteger(), 700);
+    EXPECT_EQ(a.FieldByName("EMPRESANOME").AsString(), "12 - PREFEITURA");
+    EXPECT_EQ(a.FieldByName("ID_COLARE").AsString().trimmed(), "91");
+    ASSERT_TRUE(IrPara(a, "CONTRATO", "0002/25"));
+    EXPECT_EQ(a.FieldByName("EXERCICIO").AsString(), "2025");
+    EXPECT_EQ(a.FieldByName("MES").AsInteger(), 7);
+    EXPECT_EQ(a.FieldByName("CHAVECOLARECONTRATO").AsInteger(), 600);
+}
+
 // The orders' maintenance: the previous exercise's keys of the same entity, number and year; an
 // emptied key stored as null and the status in capitals.
 TEST_F(DMConsultaTest, PedidoMostraAChaveDoExercicioAnteriorDoMesmoNumeroEAnoEGravaAEdicao) {
