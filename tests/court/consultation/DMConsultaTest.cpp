@@ -717,6 +717,90 @@ TEST_F(DMConsultaTest, AditivosMostramOEnvioEmMaiusculas) {
     EXPECT_EQ(Coluna(dm.cdsAditivo, "ID_COLARE"), (QStringList{"71", ""}));
 }
 
+// The phase-1 columns read from the bidding's own rows: the invited suppliers of an invitation, the
+// ME/EPP marks, the price-registry nature, the first notice publication and the notice PDF (model 7,
+// kind "PDF" as written; the dispensation list takes the kind in any case). A bidding coded as a
+// dispensation is in neither phase-2 list whatever its modality's description.
+TEST_F(DMConsultaTest, PhaseOneColumnsComeFromTheBiddingsRowsAndADispensationCodeKeepsItOutOfPhaseTwo) {
+    TFDConnection &c = *m_atual;
+    c.ExecSQL("UPDATE CADLIC SET MICROEMPRESA = 1, REGISTROPRECO = 'S' WHERE PK_CADLIC = 102");
+    for (int codif : {1, 2})
+        Inserir(c, "PROLICS", {{"DB", kDb}, {"NUMLIC", 2}, {"CODIF", codif}});
+    Inserir(c, "PROLICS", {{"DB", kDb}, {"NUMLIC", 1}, {"CODIF", 1}}); // no invitation: not counted
+    const struct {
+        int codpubl;
+        const char *edital;
+        QDate data;
+    } publicacoes[] = {{1, "N", D(2025, 3, 1)}, {3, "S", D(2025, 3, 2)}, {2, "S", D(2025, 3, 5)}};
+    for (const auto &pub : publicacoes)
+        Inserir(c, "PUBLICLIC",
+                {{"DB", kDb},
+                 {"PK_PUBLICLIC", 1000 + pub.codpubl},
+                 {"NUMLIC", 2},
+                 {"CODPUBL", pub.codpubl},
+                 {"EDITAL", pub.edital},
+                 {"DTPUB", pub.data}});
+    const struct {
+        int pk, numlic;
+        const char *lc147, *microempresa;
+    } itens[] = {{1101, 2, "S", nullptr}, {1102, 2, nullptr, "S"}, {1103, 1, " ", "N"}};
+    for (const auto &i : itens)
+        Inserir(c, "CADPROLIC",
+                {{"DB", kDb},
+                 {"PK_CADPROLIC", i.pk},
+                 {"NUMLIC", i.numlic},
+                 {"ITEM", i.pk - 1100},
+                 {"ITEM_LC147", i.lc147 ? QVariant(i.lc147) : QVariant()},
+                 {"MICROEMPRESA", i.microempresa ? QVariant(i.microempresa) : QVariant()}});
+    Inserir(c, "MODELO_RTF", {{"DB", kDb}, {"CODIGO", 70}, {"TITULO", "EDITAL"}, {"CODIGO_TCE", 7}});
+    Inserir(c, "MODELO_RTF", {{"DB", kDb}, {"CODIGO", 71}, {"TITULO", "PUBLICACAO"}, {"CODIGO_TCE", 15}});
+    const struct {
+        int pk, numlic, tipo;
+        const char *kind, *nome;
+    } documentos[] = {{1201, 2, 71, "PDF", "DOC-15"},
+                      {1202, 2, 70, "pdf", "DOC-MINUSCULO"},
+                      {1203, 2, 70, "PDF", "DOC-7"},
+                      {1204, 4, 70, "pdf", "DISP-7"}};
+    for (const auto &d : documentos)
+        Inserir(c, "DOCUMENTOS_RTF",
+                {{"DB", kDb},
+                 {"PK_DOCUMENTOS_RTF", d.pk},
+                 {"NUMLIC", d.numlic},
+                 {"TIPO", d.tipo},
+                 {"TPARQDIGITAL", d.kind},
+                 {"NOME_ARQDIGITAL_TCE", d.nome}});
+    // Coded as a dispensation, described as a reverse auction, sent in phase 2.
+    Lic(112, 12, 12, "000012/25", 1, "DI01", D(2025, 2, 3), {{"CODTCE", "X12"}, {"ENVIOTCE", "L2"}});
+
+    TDMConsulta dm(Opcoes());
+    dm.AbrirLista(TListaConsulta::Licitacoes);
+    TFDQuery &q = dm.cdsLicitacoes;
+    ASSERT_TRUE(IrPara(q, "PROCLIC", "000002/25"));
+    EXPECT_EQ(q.FieldByName("NROCONVIDADO").AsInteger(), 2);
+    EXPECT_EQ(q.FieldByName("DESTINACAOEXCLUSIVA_MEEPP").AsString(), "TRUE");
+    EXPECT_EQ(q.FieldByName("CODNATUREZAPROCEDIMENTO").AsString(), "2");
+    EXPECT_EQ(q.FieldByName("DTPUBLICACAOEDITALDO").AsDate(), D(2025, 3, 5));
+    EXPECT_EQ(q.FieldByName("SUBCONTRATACAOMEEPP").AsString(), "TRUE");
+    EXPECT_EQ(q.FieldByName("LIMITEPERCOBJETOMEEPP").AsString(), "TRUE");
+    EXPECT_EQ(q.FieldByName("IDDOCUMENTOPDF").AsString(), "DOC-7");
+    ASSERT_TRUE(IrPara(q, "PROCLIC", "000001/25"));
+    EXPECT_EQ(q.FieldByName("NROCONVIDADO").AsInteger(), 0);
+    EXPECT_EQ(q.FieldByName("DESTINACAOEXCLUSIVA_MEEPP").AsString(), "FALSE");
+    EXPECT_EQ(q.FieldByName("CODNATUREZAPROCEDIMENTO").AsString(), "1");
+    EXPECT_TRUE(q.FieldByName("DTPUBLICACAOEDITALDO").IsNull());
+    EXPECT_EQ(q.FieldByName("SUBCONTRATACAOMEEPP").AsString(), "FALSE");
+    EXPECT_EQ(q.FieldByName("LIMITEPERCOBJETOMEEPP").AsString(), "FALSE");
+    EXPECT_TRUE(q.FieldByName("IDDOCUMENTOPDF").IsNull());
+
+    dm.AbrirLista(TListaConsulta::Licitacoes2);
+    EXPECT_EQ(Coluna(dm.cdsLicitacoes2, "PROCLIC"), QStringList{"000001/25"});
+    dm.AbrirLista(TListaConsulta::Dispensa);
+    TFDQuery &d = dm.cdsDispensa;
+    EXPECT_EQ(Coluna(d, "PROCLIC"), (QStringList{"000004/25", "000005/25", "000012/25"}));
+    ASSERT_TRUE(IrPara(d, "PROCLIC", "000004/25"));
+    EXPECT_EQ(d.FieldByName("IDDOCUMENTOPDF").AsString(), "DISP-7");
+}
+
 // The rescission list: only contracts cancelled in 2019 or later with cancellation kind 2, through
 // their "00000/00" row described as cancelled; the year is the cancellation row's, the key its own.
 TEST_F(DMConsultaTest, ARescissionIsListedOnlyForAKindTwoCancellationFrom2019WithItsCancelledRow) {
