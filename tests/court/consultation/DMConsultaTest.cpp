@@ -801,6 +801,91 @@ TEST_F(DMConsultaTest, PhaseOneColumnsComeFromTheBiddingsRowsAndADispensationCod
     EXPECT_EQ(d.FieldByName("IDDOCUMENTOPDF").AsString(), "DISP-7");
 }
 
+// A commitment (exercises before 2023) or a purchase order (from 2023) stands for a contract only when
+// its bidding was sent to the court, makes no contract of its own and is of the right kind: a
+// dispensation sent as such for the commitment, a phase-2, dispensation or adhesion send for the
+// order, whose items must be worth something. The contract rows show their number, else the code's
+// first four characters, and the month the contract starts.
+TEST_F(DMConsultaTest, ACommitmentOrAnOrderStandsForAContractOnlyWhenItsBiddingIsSentAndOfTheKind) {
+    const struct {
+        const char *Envio, *Gera, *Comp, *Chamada, *CodTce;
+        double Item;
+    } casos[] = {
+        {"di", "n", "3", nullptr, "A", 10},     // 0: both
+        {"L1", nullptr, "3", nullptr, "B", 10}, // 1: sent in phase 1 only: neither
+        {"DI", "s", "3", nullptr, "C", 10},     // 2: makes a contract of its own: neither
+        {"DI", "N", "1", nullptr, "D", 10},     // 3: neither a direct purchase nor a public call
+        {"DI", nullptr, "1", "s", "E", 10},     // 4: a public call: both
+        {"DI", nullptr, "3", nullptr, " ", 10}, // 5: no court key: neither
+        {"ad", nullptr, "3", nullptr, "G", 10}, // 6: an adhesion: the order only
+        {"DI", nullptr, "3", nullptr, "H", 0},  // 7: an order worth nothing: the commitment only
+    };
+    auto nulo = [](const char *v) { return v ? QVariant(QString::fromLatin1(v)) : QVariant(); };
+    for (int i = 0; i < int(std::size(casos)); ++i) {
+        const auto &k = casos[i];
+        const QByteArray proclic = QStringLiteral("0000%1/25").arg(40 + i).toLatin1();
+        Lic(120 + i, 40 + i, 12, proclic.constData(), 2, "DI01", D(2025, 2, 1),
+            {{"CODTCE", k.CodTce},
+             {"ENVIOTCE", k.Envio},
+             {"GERA_CONTRATO_TCE", nulo(k.Gera)},
+             {"COMP", k.Comp},
+             {"CHAMADAPUB", nulo(k.Chamada)}});
+        Inserir(*m_atual, "CADLICITACAO",
+                {{"DB", kDb}, {"PK_CADLICITACAO", 820 + i}, {"NLICITACAO", 60 + i}, {"NUMLIC", 40 + i}});
+        Inserir(*m_atual, "DESPES",
+                {{"DB", kDb},
+                 {"PK_DESPES", 520 + i},
+                 {"PKEMP", 520 + i},
+                 {"FICHA", 1},
+                 {"NEMPG", 20 + i},
+                 {"DATAE", D(2024, 4, 15)},
+                 {"NUMLIC", 60 + i},
+                 {"COD_TCE", QStringLiteral("E%1").arg(i)}});
+        Inserir(*m_atual, "CADPED",
+                {{"DB", kDb},
+                 {"PK_CADPED", 720 + i},
+                 {"NUM", QString::number(i + 1)},
+                 {"ANO", "2025"},
+                 {"DATPED", D(2025, 4, 20)},
+                 {"NUMLIC", 40 + i},
+                 {"EMPRESA", 12},
+                 {"COD_TCE", QStringLiteral("P%1").arg(i)}});
+        Inserir(*m_atual, "ICADPED",
+                {{"DB", kDb}, {"PK_ICADPED", 920 + i}, {"FK_CADPED", 720 + i}, {"PRCTOT", k.Item}});
+    }
+    m_atual->ExecSQL("UPDATE CONTRATOS SET CONTRATONUM = 'CT-77' WHERE PK_CONTRATOS = 201");
+    m_atual->ExecSQL("UPDATE CONTRATOS SET VIGENI = '2025-05-20' WHERE PK_CONTRATOS = 202");
+
+    TDMConsulta dm(Opcoes());
+    dm.AbrirLista(TListaConsulta::Contrato);
+    TFDQuery &c = dm.cdsContrato;
+    QStringList empenhos;
+    for (c.First(); !c.Eof(); c.Next())
+        if (!c.FieldByName("EMP").IsNull())
+            empenhos << QStringLiteral("%1 %2/%3 %4")
+                            .arg(c.FieldByName("EMP").AsString(), c.FieldByName("MES").AsString(),
+                                 c.FieldByName("EXERCICIO").AsString(),
+                                 c.FieldByName("ID_COLARE").AsString());
+    empenhos.sort();
+    EXPECT_EQ(empenhos, (QStringList{"20 4/2024 E0", "24 4/2024 E4", "27 4/2024 E7"}));
+    ASSERT_TRUE(IrPara(c, "CONTRATO", "0001/25"));
+    EXPECT_EQ(c.FieldByName("NUMERO_CONTRATO").AsString(), "CT-77");
+    ASSERT_TRUE(IrPara(c, "CONTRATO", "0002/25"));
+    EXPECT_EQ(c.FieldByName("NUMERO_CONTRATO").AsString(), "0002");
+    EXPECT_EQ(c.FieldByName("MES").AsInteger(), 5);
+
+    dm.AbrirLista(TListaConsulta::Pedido);
+    TFDQuery &p = dm.cdsPedido;
+    QStringList pedidos;
+    for (p.First(); !p.Eof(); p.Next())
+        if (!p.FieldByName("PEDIDO").IsNull())
+            pedidos << QStringLiteral("%1 %2/%3 %4")
+                           .arg(p.FieldByName("PEDIDO").AsString(), p.FieldByName("MES").AsString(),
+                                p.FieldByName("EXERCICIO").AsString(), p.FieldByName("ID_COLARE").AsString());
+    pedidos.sort();
+    EXPECT_EQ(pedidos, (QStringList{"0001/25 4/2025 P0", "0005/25 4/2025 P4", "0007/25 4/2025 P6"}));
+}
+
 // The rescission list: only contracts cancelled in 2019 or later with cancellation kind 2, through
 // their "00000/00" row described as cancelled; the year is the cancellation row's, the key its own.
 TEST_F(DMConsultaTest, ARescissionIsListedOnlyForAKindTwoCancellationFrom2019WithItsCancelledRow) {
