@@ -886,6 +886,138 @@ TEST_F(DMConsultaTest, ACommitmentOrAnOrderStandsForAContractOnlyWhenItsBiddingI
     EXPECT_EQ(pedidos, (QStringList{"0001/25 4/2025 P0", "0005/25 4/2025 P4", "0007/25 4/2025 P6"}));
 }
 
+// The maintenance lists take only rows that carry their own date, contract or order number; an order
+// without a process of its own shows its bidding's.
+TEST_F(DMConsultaTest, TheMaintenanceListsTakeOnlyRowsWithTheirDateContractOrNumber) {
+    const QString ano = QStringLiteral(";2025;0;;;;;;"); // the whole year
+    m_atual->ExecSQL("INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, ANO, CODMOD) "
+                     "VALUES (1, 113, 13, 12, '000013/25', '2025', 1)");
+    Inserir(*m_atual, "CONTRATOS",
+            {{"DB", kDb}, {"PK_CONTRATOS", 230}, {"CODIGO", "0030/25"}, {"EMPRESA", 12}, {"ANO", "2025"}});
+    Inserir(*m_atual, "CONTRATOSADITAMENTO",
+            {{"DB", kDb},
+             {"PK_CONTRATOSADITAMENTO", 330},
+             {"FK_CONTRATOS", 202},
+             {"TERMO", "00005/25"},
+             {"DTLAN", D(2025, 8, 1)}});
+    Inserir(*m_atual, "CONTRATOSADITAMENTO",
+            {{"DB", kDb},
+             {"PK_CONTRATOSADITAMENTO", 331},
+             {"FK_CONTRATOS", 202},
+             {"CONTRATO", "0002/25"},
+             {"TERMO", "00006/25"},
+             {"DTLAN", D(2025, 8, 2)}});
+    for (const auto &[pk, numped] :
+         {std::pair<int, QVariant>{730, QVariant()}, {731, QStringLiteral("00031/25")}})
+        Inserir(*m_atual, "CADPED",
+                {{"DB", kDb},
+                 {"PK_CADPED", pk},
+                 {"NUMPED", numped},
+                 {"EMPRESA", 12},
+                 {"ANO", "2025"},
+                 {"DATPED", D(2025, 8, 3)},
+                 {"NUMLIC", 1}});
+
+    TDMConsulta dm(Opcoes());
+    dm.CarregaLicitacao(ano);
+    QStringList lic = Coluna(dm.MtLic, "proclic");
+    EXPECT_FALSE(lic.contains("000013/25")) << lic.join(',').toStdString();
+    EXPECT_TRUE(lic.contains("000001/25"));
+    dm.CarregaContrato(ano);
+    QStringList contratos = Coluna(dm.MtContrato, "CODIGO");
+    contratos.sort();
+    EXPECT_EQ(contratos, (QStringList{"0001/25", "0002/25"}));
+    dm.CarregaAditivo(ano);
+    QStringList termos = Coluna(dm.MtAditivo, "TERMO");
+    EXPECT_TRUE(termos.contains("00006/25"));
+    EXPECT_FALSE(termos.contains("00005/25"));
+    dm.CarregaPedido(ano);
+    EXPECT_EQ(Coluna(dm.MtPedido, "NUMPED"), QStringList{"00031/25"});
+    EXPECT_EQ(dm.MtPedido.FieldByName("PROCLIC").AsString(), "000001/25");
+}
+
+// Commitments other than payroll: a budget line of the result account 3211 or a budgeted one, the
+// expense category of the commitment's own former classification first, each part of the expense
+// text the commitment's former one unless empty; the kind of a carried commitment. Payment orders
+// paying a payroll element of the commitment's former category, amounts without a value shown as 0.
+TEST_F(DMConsultaTest, CommitmentsAndPaymentsAreChosenByBudgetLineAndCategoryFormerClassificationFirst) {
+    m_atual->ExecSQL("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 18648)");
+    const struct {
+        int pk, ficha;
+        const char *extra, *balco, *codlo, *cfpro;
+    } linhas[] = {{402, 2, "S", "32110000", "030100", "10.301.0001.2002"},
+                  {403, 3, "S", "11110000", "030100", "10.301.0001.2002"},
+                  {404, 4, "N", "11110000", nullptr, nullptr}};
+    auto nulo = [](const char *v) { return v ? QVariant(QString::fromLatin1(v)) : QVariant(); };
+    for (const auto &l : linhas)
+        Inserir(*m_atual, "DESDIS",
+                {{"DB", kDb},
+                 {"PK_DESDIS", l.pk},
+                 {"FICHA", l.ficha},
+                 {"EMPRESA", 12},
+                 {"EXTRA", l.extra},
+                 {"BALCO", l.balco},
+                 {"CODLO", nulo(l.codlo)},
+                 {"CFPRO", nulo(l.cfpro)}});
+    const struct {
+        int pk, desdis, nempg;
+        const char *catec, *catecAnt, *codloAnt, *cfproAnt, *tpemResto;
+    } empenhos[] = {
+        {531, 402, 31, "3.3.90.30.00", " ", "", "12.361.0001.2003", "RP"},
+        {532, 403, 32, "3.3.90.30.00", nullptr, nullptr, nullptr, nullptr},
+        {533, 404, 33, "3.1.90.11.00", "3.3.90.39.00", "0401", nullptr, nullptr},
+        {534, 404, 34, "3.3.90.04.00", "3.1.90.04.00", nullptr, nullptr, nullptr},
+        {535, 404, 35, "3.3.90.11.00", "3.3.90.92.00", nullptr, nullptr, nullptr},
+    };
+    for (const auto &e : empenhos)
+        Inserir(*m_atual, "DESPES",
+                {{"DB", kDb},
+                 {"PK_DESPES", e.pk},
+                 {"PKEMP", e.pk},
+                 {"PKEMPR", e.pk},
+                 {"FK_DESDIS", e.desdis},
+                 {"FICHA", e.desdis - 400},
+                 {"NEMPG", e.nempg},
+                 {"DATAE", D(2025, 5, 10)},
+                 {"TPEM", "OR"},
+                 {"TPEM_RESTO", nulo(e.tpemResto)},
+                 {"CATEC", e.catec},
+                 {"CATEC_ANT", nulo(e.catecAnt)},
+                 {"CODLO_ANT", nulo(e.codloAnt)},
+                 {"CFPRO_ANT", nulo(e.cfproAnt)}});
+
+    TDMConsulta dm(Opcoes());
+    dm.CarregaEmpenho(QStringLiteral(";2025;5;;;;;;"), false);
+    TClientDataSet &mt = dm.MtEmpenho;
+    QStringList lidos;
+    for (mt.First(); !mt.Eof(); mt.Next())
+        lidos << mt.FieldByName("NEMPG").AsString() + " " + mt.FieldByName("TPEM").AsString() + " " +
+                     mt.FieldByName("DESPESA").AsString();
+    lidos.sort();
+    EXPECT_EQ(lidos, (QStringList{"31 RP 030100 - 12.361.0001.2003 - 3.3.90.30.00",
+                                  "33 OR 0401 - 3.3.90.39.00", "35 OR 3.3.90.92.00"}));
+
+    // Orders paying 534 (element 04 by its former category), 531 (30) and 535 (92, its current 11).
+    const struct { int pk, seq, pkemp; } ordens[] = {{611, 11, 534}, {612, 12, 531}, {613, 13, 535}};
+    for (const auto &o : ordens) {
+        Inserir(*m_atual, "ORDPAG",
+                {{"DB", kDb},
+                 {"PK_ORDPAG", o.pk},
+                 {"ORDPG", o.seq},
+                 {"ORDPGSEQ", o.seq},
+                 {"EMPRESA", 12},
+                 {"DATAE", D(2025, 5, 20)}});
+        Inserir(*m_atual, "SUBORD",
+                {{"DB", kDb}, {"ORDPG", o.seq}, {"FK_ORDPAG", o.pk}, {"PKEMP", o.pkemp}, {"NUMSUB", 1}});
+    }
+    dm.CarregaPagto(QStringLiteral(";2025;5;;;;;;"));
+    TClientDataSet &pg = dm.MtPagto;
+    EXPECT_EQ(Coluna(pg, "ORDPGSEQ"), QStringList{"11"});
+    pg.First();
+    EXPECT_EQ(pg.FieldByName("VALOR").AsString(), "0");
+    EXPECT_EQ(pg.FieldByName("DESCO").AsString(), "0");
+}
+
 // The rescission list: only contracts cancelled in 2019 or later with cancellation kind 2, through
 // their "00000/00" row described as cancelled; the year is the cancellation row's, the key its own.
 TEST_F(DMConsultaTest, ARescissionIsListedOnlyForAKindTwoCancellationFrom2019WithItsCancelledRow) {
