@@ -1029,12 +1029,12 @@ TEST_F(DMConsultaTest, ARescissionIsListedOnlyForAKindTwoCancellationFrom2019Wit
         const char *Descricao;
     };
     const TCaso casos[] = {
-        {"0003/25", D(2019, 1, 1), "2", "00000/00", "Anulado"},     // the first day that counts
-        {"0004/25", D(2018, 12, 31), "2", "00000/00", "ANULADO"},   // cancelled before 2019
-        {"0005/25", D(2025, 2, 1), "1", "00000/00", "ANULADO"},     // another kind of cancellation
-        {"0006/25", D(2025, 2, 1), "2", "00000/00", "ADITIVO"},     // the row is no cancellation
-        {"0007/25", QVariant(), "2", "00000/00", "ANULADO"},        // not cancelled
-        {"0008/25", D(2025, 2, 1), "2", "00001/25", "ANULADO"},     // an amendment, not the term
+        {"0003/25", D(2019, 1, 1), "2", "00000/00", "Anulado"},   // the first day that counts
+        {"0004/25", D(2018, 12, 31), "2", "00000/00", "ANULADO"}, // cancelled before 2019
+        {"0005/25", D(2025, 2, 1), "1", "00000/00", "ANULADO"},   // another kind of cancellation
+        {"0006/25", D(2025, 2, 1), "2", "00000/00", "ADITIVO"},   // the row is no cancellation
+        {"0007/25", QVariant(), "2", "00000/00", "ANULADO"},      // not cancelled
+        {"0008/25", D(2025, 2, 1), "2", "00001/25", "ANULADO"},   // an amendment, not the term
     };
     int pk = 210;
     for (const TCaso &c : casos) {
