@@ -520,6 +520,38 @@ TEST_F(ImportaChavesTest, AmendmentsAndTerminationsAreChosenByTheYearsOfTermAndC
               QStringList({"0003/23: Incorreta S", "0030/18: Incorreta S", "0035/23: Incorreta S"}));
 }
 
+// A termination is listed only when the previous exercise holds it as one too (its contract cancelled,
+// of kind 2); a contract never sent is one whose key and flag are both blank.
+TEST_F(ImportaChavesTest, ATerminationMeetsOnlyAPreviousTerminationAndANeverSentContractHasNoFlag) {
+    const QVariantMap cancelado{{"ANO", "2018"}, {"TIPOANU", "2"}, {"DTANULA", D(2019, 3, 1)}};
+    const struct {
+        int pk;
+        const char *codigo;
+        QVariantMap atual, anterior;
+    } rescisoes[] = {
+        {40, "0040/18", cancelado, cancelado}, // taken
+        // of kind 1 there
+        {41, "0041/18", cancelado, {{"ANO", "2018"}, {"TIPOANU", "1"}, {"DTANULA", D(2019, 3, 1)}}},
+        {42, "0042/18", cancelado, {{"ANO", "2018"}, {"TIPOANU", "2"}}}, // not cancelled there
+        {43,
+         "0043/18",
+         {{"ANO", "2018"}, {"TIPOANU", "2"}, {"DTANULA", D(2019, 3, 1)}, {"ENVIOU_TCE", "C"}},
+         cancelado}, // a flag without a key: not a contract never sent
+    };
+    for (const auto &r : rescisoes) {
+        Contrato(*m_atual, r.pk, r.codigo, 996, r.atual);
+        Contrato(*m_anterior, r.pk, r.codigo, 996, r.anterior);
+        Aditivo(*m_atual, r.pk, r.codigo, "00000/00", D(2019, 3, 1), {{"DESCRICAO", "ANULADO"}});
+        Aditivo(*m_anterior, r.pk, r.codigo, "00000/00", D(2019, 3, 1),
+                {{"DESCRICAO", "ANULADO"}, {"CODTCE", QString::number(r.pk)}});
+    }
+    TDMColareImportaChaves dm(Opcoes());
+    dm.ListarRegistros();
+    QStringList rescisoesListadas = Situacoes(dm.mtContratoRescisao, {"CONTRATO"});
+    rescisoesListadas.sort();
+    EXPECT_EQ(rescisoesListadas, QStringList({"0003/23: Incorreta S", "0040/18: Incorreta S"}));
+}
+
 } // namespace
 
 namespace {

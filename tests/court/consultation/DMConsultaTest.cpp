@@ -717,6 +717,422 @@ TEST_F(DMConsultaTest, AditivosMostramOEnvioEmMaiusculas) {
     EXPECT_EQ(Coluna(dm.cdsAditivo, "ID_COLARE"), (QStringList{"71", ""}));
 }
 
+// The phase-1 columns read from the bidding's own rows: the invited suppliers of an invitation, the
+// ME/EPP marks, the price-registry nature, the first notice publication and the notice PDF (model 7,
+// kind "PDF" as written; the dispensation list takes the kind in any case). A bidding coded as a
+// dispensation is in neither phase-2 list whatever its modality's description.
+TEST_F(DMConsultaTest, PhaseOneColumnsComeFromTheBiddingsRowsAndADispensationCodeKeepsItOutOfPhaseTwo) {
+    TFDConnection &c = *m_atual;
+    c.ExecSQL("UPDATE CADLIC SET MICROEMPRESA = 1, REGISTROPRECO = 'S' WHERE PK_CADLIC = 102");
+    for (int codif : {1, 2})
+        Inserir(c, "PROLICS", {{"DB", kDb}, {"NUMLIC", 2}, {"CODIF", codif}});
+    Inserir(c, "PROLICS", {{"DB", kDb}, {"NUMLIC", 1}, {"CODIF", 1}}); // no invitation: not counted
+    const struct {
+        int codpubl;
+        const char *edital;
+        QDate data;
+    } publicacoes[] = {{1, "N", D(2025, 3, 1)}, {3, "S", D(2025, 3, 2)}, {2, "S", D(2025, 3, 5)}};
+    for (const auto &pub : publicacoes)
+        Inserir(c, "PUBLICLIC",
+                {{"DB", kDb},
+                 {"PK_PUBLICLIC", 1000 + pub.codpubl},
+                 {"NUMLIC", 2},
+                 {"CODPUBL", pub.codpubl},
+                 {"EDITAL", pub.edital},
+                 {"DTPUB", pub.data}});
+    const struct {
+        int pk, numlic;
+        const char *lc147, *microempresa;
+    } itens[] = {{1101, 2, "S", nullptr}, {1102, 2, nullptr, "S"}, {1103, 1, " ", "N"}};
+    for (const auto &i : itens)
+        Inserir(c, "CADPROLIC",
+                {{"DB", kDb},
+                 {"PK_CADPROLIC", i.pk},
+                 {"NUMLIC", i.numlic},
+                 {"ITEM", i.pk - 1100},
+                 {"ITEM_LC147", i.lc147 ? QVariant(i.lc147) : QVariant()},
+                 {"MICROEMPRESA", i.microempresa ? QVariant(i.microempresa) : QVariant()}});
+    Inserir(c, "MODELO_RTF", {{"DB", kDb}, {"CODIGO", 70}, {"TITULO", "EDITAL"}, {"CODIGO_TCE", 7}});
+    Inserir(c, "MODELO_RTF", {{"DB", kDb}, {"CODIGO", 71}, {"TITULO", "PUBLICACAO"}, {"CODIGO_TCE", 15}});
+    const struct {
+        int pk, numlic, tipo;
+        const char *kind, *nome;
+    } documentos[] = {{1201, 2, 71, "PDF", "DOC-15"},
+                      {1202, 2, 70, "pdf", "DOC-MINUSCULO"},
+                      {1203, 2, 70, "PDF", "DOC-7"},
+                      {1204, 4, 70, "pdf", "DISP-7"}};
+    for (const auto &d : documentos)
+        Inserir(c, "DOCUMENTOS_RTF",
+                {{"DB", kDb},
+                 {"PK_DOCUMENTOS_RTF", d.pk},
+                 {"NUMLIC", d.numlic},
+                 {"TIPO", d.tipo},
+                 {"TPARQDIGITAL", d.kind},
+                 {"NOME_ARQDIGITAL_TCE", d.nome}});
+    // Coded as a dispensation, described as a reverse auction, sent in phase 2.
+    Lic(112, 12, 12, "000012/25", 1, "DI01", D(2025, 2, 3), {{"CODTCE", "X12"}, {"ENVIOTCE", "L2"}});
+
+    TDMConsulta dm(Opcoes());
+    dm.AbrirLista(TListaConsulta::Licitacoes);
+    TFDQuery &q = dm.cdsLicitacoes;
+    ASSERT_TRUE(IrPara(q, "PROCLIC", "000002/25"));
+    EXPECT_EQ(q.FieldByName("NROCONVIDADO").AsInteger(), 2);
+    EXPECT_EQ(q.FieldByName("DESTINACAOEXCLUSIVA_MEEPP").AsString(), "TRUE");
+    EXPECT_EQ(q.FieldByName("CODNATUREZAPROCEDIMENTO").AsString(), "2");
+    EXPECT_EQ(q.FieldByName("DTPUBLICACAOEDITALDO").AsDate(), D(2025, 3, 5));
+    EXPECT_EQ(q.FieldByName("SUBCONTRATACAOMEEPP").AsString(), "TRUE");
+    EXPECT_EQ(q.FieldByName("LIMITEPERCOBJETOMEEPP").AsString(), "TRUE");
+    EXPECT_EQ(q.FieldByName("IDDOCUMENTOPDF").AsString(), "DOC-7");
+    ASSERT_TRUE(IrPara(q, "PROCLIC", "000001/25"));
+    EXPECT_EQ(q.FieldByName("NROCONVIDADO").AsInteger(), 0);
+    EXPECT_EQ(q.FieldByName("DESTINACAOEXCLUSIVA_MEEPP").AsString(), "FALSE");
+    EXPECT_EQ(q.FieldByName("CODNATUREZAPROCEDIMENTO").AsString(), "1");
+    EXPECT_TRUE(q.FieldByName("DTPUBLICACAOEDITALDO").IsNull());
+    EXPECT_EQ(q.FieldByName("SUBCONTRATACAOMEEPP").AsString(), "FALSE");
+    EXPECT_EQ(q.FieldByName("LIMITEPERCOBJETOMEEPP").AsString(), "FALSE");
+    EXPECT_TRUE(q.FieldByName("IDDOCUMENTOPDF").IsNull());
+
+    dm.AbrirLista(TListaConsulta::Licitacoes2);
+    EXPECT_EQ(Coluna(dm.cdsLicitacoes2, "PROCLIC"), QStringList{"000001/25"});
+    dm.AbrirLista(TListaConsulta::Dispensa);
+    TFDQuery &d = dm.cdsDispensa;
+    EXPECT_EQ(Coluna(d, "PROCLIC"), (QStringList{"000004/25", "000005/25", "000012/25"}));
+    ASSERT_TRUE(IrPara(d, "PROCLIC", "000004/25"));
+    EXPECT_EQ(d.FieldByName("IDDOCUMENTOPDF").AsString(), "DISP-7");
+}
+
+// A commitment (exercises before 2023) or a purchase order (from 2023) stands for a contract only when
+// its bidding was sent to the court, makes no contract of its own and is of the right kind: a
+// dispensation sent as such for the commitment, a phase-2, dispensation or adhesion send for the
+// order, whose items must be worth something. The contract rows show their number, else the code's
+// first four characters, and the month the contract starts.
+TEST_F(DMConsultaTest, ACommitmentOrAnOrderStandsForAContractOnlyWhenItsBiddingIsSentAndOfTheKind) {
+    const struct {
+        const char *Envio, *Gera, *Comp, *Chamada, *CodTce;
+        double Item;
+    } casos[] = {
+        {"di", "n", "3", nullptr, "A", 10},     // 0: both
+        {"L1", nullptr, "3", nullptr, "B", 10}, // 1: sent in phase 1 only: neither
+        {"DI", "s", "3", nullptr, "C", 10},     // 2: makes a contract of its own: neither
+        {"DI", "N", "1", nullptr, "D", 10},     // 3: neither a direct purchase nor a public call
+        {"DI", nullptr, "1", "s", "E", 10},     // 4: a public call: both
+        {"DI", nullptr, "3", nullptr, " ", 10}, // 5: no court key: neither
+        {"ad", nullptr, "3", nullptr, "G", 10}, // 6: an adhesion: the order only
+        {"DI", nullptr, "3", nullptr, "H", 0},  // 7: an order worth nothing: the commitment only
+    };
+    auto nulo = [](const char *v) { return v ? QVariant(QString::fromLatin1(v)) : QVariant(); };
+    for (int i = 0; i < int(std::size(casos)); ++i) {
+        const auto &k = casos[i];
+        const QByteArray proclic = QStringLiteral("0000%1/25").arg(40 + i).toLatin1();
+        Lic(120 + i, 40 + i, 12, proclic.constData(), 2, "DI01", D(2025, 2, 1),
+            {{"CODTCE", k.CodTce},
+             {"ENVIOTCE", k.Envio},
+             {"GERA_CONTRATO_TCE", nulo(k.Gera)},
+             {"COMP", k.Comp},
+             {"CHAMADAPUB", nulo(k.Chamada)}});
+        Inserir(*m_atual, "CADLICITACAO",
+                {{"DB", kDb}, {"PK_CADLICITACAO", 820 + i}, {"NLICITACAO", 60 + i}, {"NUMLIC", 40 + i}});
+        Inserir(*m_atual, "DESPES",
+                {{"DB", kDb},
+                 {"PK_DESPES", 520 + i},
+                 {"PKEMP", 520 + i},
+                 {"FICHA", 1},
+                 {"NEMPG", 20 + i},
+                 {"DATAE", D(2024, 4, 15)},
+                 {"NUMLIC", 60 + i},
+                 {"COD_TCE", QStringLiteral("E%1").arg(i)}});
+        Inserir(*m_atual, "CADPED",
+                {{"DB", kDb},
+                 {"PK_CADPED", 720 + i},
+                 {"NUM", QString::number(i + 1)},
+                 {"ANO", "2025"},
+                 {"DATPED", D(2025, 4, 20)},
+                 {"NUMLIC", 40 + i},
+                 {"EMPRESA", 12},
+                 {"COD_TCE", QStringLiteral("P%1").arg(i)}});
+        Inserir(*m_atual, "ICADPED",
+                {{"DB", kDb}, {"PK_ICADPED", 920 + i}, {"FK_CADPED", 720 + i}, {"PRCTOT", k.Item}});
+    }
+    m_atual->ExecSQL("UPDATE CONTRATOS SET CONTRATONUM = 'CT-77' WHERE PK_CONTRATOS = 201");
+    m_atual->ExecSQL("UPDATE CONTRATOS SET VIGENI = '2025-05-20' WHERE PK_CONTRATOS = 202");
+
+    TDMConsulta dm(Opcoes());
+    dm.AbrirLista(TListaConsulta::Contrato);
+    TFDQuery &c = dm.cdsContrato;
+    QStringList empenhos;
+    for (c.First(); !c.Eof(); c.Next())
+        if (!c.FieldByName("EMP").IsNull())
+            empenhos << QStringLiteral("%1 %2/%3 %4")
+                            .arg(c.FieldByName("EMP").AsString(), c.FieldByName("MES").AsString(),
+                                 c.FieldByName("EXERCICIO").AsString(),
+                                 c.FieldByName("ID_COLARE").AsString());
+    empenhos.sort();
+    EXPECT_EQ(empenhos, (QStringList{"20 4/2024 E0", "24 4/2024 E4", "27 4/2024 E7"}));
+    ASSERT_TRUE(IrPara(c, "CONTRATO", "0001/25"));
+    EXPECT_EQ(c.FieldByName("NUMERO_CONTRATO").AsString(), "CT-77");
+    ASSERT_TRUE(IrPara(c, "CONTRATO", "0002/25"));
+    EXPECT_EQ(c.FieldByName("NUMERO_CONTRATO").AsString(), "0002");
+    EXPECT_EQ(c.FieldByName("MES").AsInteger(), 5);
+
+    dm.AbrirLista(TListaConsulta::Pedido);
+    TFDQuery &p = dm.cdsPedido;
+    QStringList pedidos;
+    for (p.First(); !p.Eof(); p.Next())
+        if (!p.FieldByName("PEDIDO").IsNull())
+            pedidos << QStringLiteral("%1 %2/%3 %4")
+                           .arg(p.FieldByName("PEDIDO").AsString(), p.FieldByName("MES").AsString(),
+                                p.FieldByName("EXERCICIO").AsString(), p.FieldByName("ID_COLARE").AsString());
+    pedidos.sort();
+    EXPECT_EQ(pedidos, (QStringList{"0001/25 4/2025 P0", "0005/25 4/2025 P4", "0007/25 4/2025 P6"}));
+}
+
+// The maintenance lists take only rows that carry their own date, contract or order number; an order
+// without a process of its own shows its bidding's.
+TEST_F(DMConsultaTest, TheMaintenanceListsTakeOnlyRowsWithTheirDateContractOrNumber) {
+    const QString ano = QStringLiteral(";2025;0;;;;;;"); // the whole year
+    m_atual->ExecSQL("INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, ANO, CODMOD) "
+                     "VALUES (1, 113, 13, 12, '000013/25', '2025', 1)");
+    Inserir(*m_atual, "CONTRATOS",
+            {{"DB", kDb}, {"PK_CONTRATOS", 230}, {"CODIGO", "0030/25"}, {"EMPRESA", 12}, {"ANO", "2025"}});
+    Inserir(*m_atual, "CONTRATOSADITAMENTO",
+            {{"DB", kDb},
+             {"PK_CONTRATOSADITAMENTO", 330},
+             {"FK_CONTRATOS", 202},
+             {"TERMO", "00005/25"},
+             {"DTLAN", D(2025, 8, 1)}});
+    Inserir(*m_atual, "CONTRATOSADITAMENTO",
+            {{"DB", kDb},
+             {"PK_CONTRATOSADITAMENTO", 331},
+             {"FK_CONTRATOS", 202},
+             {"CONTRATO", "0002/25"},
+             {"TERMO", "00006/25"},
+             {"DTLAN", D(2025, 8, 2)}});
+    for (const auto &[pk, numped] :
+         {std::pair<int, QVariant>{730, QVariant()}, {731, QStringLiteral("00031/25")}})
+        Inserir(*m_atual, "CADPED",
+                {{"DB", kDb},
+                 {"PK_CADPED", pk},
+                 {"NUMPED", numped},
+                 {"EMPRESA", 12},
+                 {"ANO", "2025"},
+                 {"DATPED", D(2025, 8, 3)},
+                 {"NUMLIC", 1}});
+
+    TDMConsulta dm(Opcoes());
+    dm.CarregaLicitacao(ano);
+    QStringList lic = Coluna(dm.MtLic, "proclic");
+    EXPECT_FALSE(lic.contains("000013/25")) << lic.join(',').toStdString();
+    EXPECT_TRUE(lic.contains("000001/25"));
+    dm.CarregaContrato(ano);
+    QStringList contratos = Coluna(dm.MtContrato, "CODIGO");
+    contratos.sort();
+    EXPECT_EQ(contratos, (QStringList{"0001/25", "0002/25"}));
+    dm.CarregaAditivo(ano);
+    QStringList termos = Coluna(dm.MtAditivo, "TERMO");
+    EXPECT_TRUE(termos.contains("00006/25"));
+    EXPECT_FALSE(termos.contains("00005/25"));
+    dm.CarregaPedido(ano);
+    EXPECT_EQ(Coluna(dm.MtPedido, "NUMPED"), QStringList{"00031/25"});
+    EXPECT_EQ(dm.MtPedido.FieldByName("PROCLIC").AsString(), "000001/25");
+}
+
+// Commitments other than payroll: a budget line of the result account 3211 or a budgeted one, the
+// expense category of the commitment's own former classification first, each part of the expense
+// text the commitment's former one unless empty; the kind of a carried commitment. Payment orders
+// paying a payroll element of the commitment's former category, amounts without a value shown as 0.
+TEST_F(DMConsultaTest, CommitmentsAndPaymentsAreChosenByBudgetLineAndCategoryFormerClassificationFirst) {
+    m_atual->ExecSQL("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 18648)");
+    const struct {
+        int pk, ficha;
+        const char *extra, *balco, *codlo, *cfpro;
+    } linhas[] = {{402, 2, "S", "32110000", "030100", "10.301.0001.2002"},
+                  {403, 3, "S", "11110000", "030100", "10.301.0001.2002"},
+                  {404, 4, "N", "11110000", nullptr, nullptr}};
+    auto nulo = [](const char *v) { return v ? QVariant(QString::fromLatin1(v)) : QVariant(); };
+    for (const auto &l : linhas)
+        Inserir(*m_atual, "DESDIS",
+                {{"DB", kDb},
+                 {"PK_DESDIS", l.pk},
+                 {"FICHA", l.ficha},
+                 {"EMPRESA", 12},
+                 {"EXTRA", l.extra},
+                 {"BALCO", l.balco},
+                 {"CODLO", nulo(l.codlo)},
+                 {"CFPRO", nulo(l.cfpro)}});
+    const struct {
+        int pk, desdis, nempg;
+        const char *catec, *catecAnt, *codloAnt, *cfproAnt, *tpemResto;
+    } empenhos[] = {
+        {531, 402, 31, "3.3.90.30.00", " ", "", "12.361.0001.2003", "RP"},
+        {532, 403, 32, "3.3.90.30.00", nullptr, nullptr, nullptr, nullptr},
+        {533, 404, 33, "3.1.90.11.00", "3.3.90.39.00", "0401", nullptr, nullptr},
+        {534, 404, 34, "3.3.90.04.00", "3.1.90.04.00", nullptr, nullptr, nullptr},
+        {535, 404, 35, "3.3.90.11.00", "3.3.90.92.00", nullptr, nullptr, nullptr},
+    };
+    for (const auto &e : empenhos)
+        Inserir(*m_atual, "DESPES",
+                {{"DB", kDb},
+                 {"PK_DESPES", e.pk},
+                 {"PKEMP", e.pk},
+                 {"PKEMPR", e.pk},
+                 {"FK_DESDIS", e.desdis},
+                 {"FICHA", e.desdis - 400},
+                 {"NEMPG", e.nempg},
+                 {"DATAE", D(2025, 5, 10)},
+                 {"TPEM", "OR"},
+                 {"TPEM_RESTO", nulo(e.tpemResto)},
+                 {"CATEC", e.catec},
+                 {"CATEC_ANT", nulo(e.catecAnt)},
+                 {"CODLO_ANT", nulo(e.codloAnt)},
+                 {"CFPRO_ANT", nulo(e.cfproAnt)}});
+
+    TDMConsulta dm(Opcoes());
+    dm.CarregaEmpenho(QStringLiteral(";2025;5;;;;;;"), false);
+    TClientDataSet &mt = dm.MtEmpenho;
+    QStringList lidos;
+    for (mt.First(); !mt.Eof(); mt.Next())
+        lidos << mt.FieldByName("NEMPG").AsString() + " " + mt.FieldByName("TPEM").AsString() + " " +
+                     mt.FieldByName("DESPESA").AsString();
+    lidos.sort();
+    EXPECT_EQ(lidos, (QStringList{"31 RP 030100 - 12.361.0001.2003 - 3.3.90.30.00",
+                                  "33 OR 0401 - 3.3.90.39.00", "35 OR 3.3.90.92.00"}));
+
+    // Orders paying 534 (element 04 by its former category), 531 (30) and 535 (92, its current 11).
+    const struct { int pk, seq, pkemp; } ordens[] = {{611, 11, 534}, {612, 12, 531}, {613, 13, 535}};
+    for (const auto &o : ordens) {
+        Inserir(*m_atual, "ORDPAG",
+                {{"DB", kDb},
+                 {"PK_ORDPAG", o.pk},
+                 {"ORDPG", o.seq},
+                 {"ORDPGSEQ", o.seq},
+                 {"EMPRESA", 12},
+                 {"DATAE", D(2025, 5, 20)}});
+        Inserir(*m_atual, "SUBORD",
+                {{"DB", kDb}, {"ORDPG", o.seq}, {"FK_ORDPAG", o.pk}, {"PKEMP", o.pkemp}, {"NUMSUB", 1}});
+    }
+    dm.CarregaPagto(QStringLiteral(";2025;5;;;;;;"));
+    TClientDataSet &pg = dm.MtPagto;
+    EXPECT_EQ(Coluna(pg, "ORDPGSEQ"), QStringList{"11"});
+    pg.First();
+    EXPECT_EQ(pg.FieldByName("VALOR").AsString(), "0");
+    EXPECT_EQ(pg.FieldByName("DESCO").AsString(), "0");
+}
+
+// The rescission list: only contracts cancelled in 2019 or later with cancellation kind 2, through
+// their "00000/00" row described as cancelled; the year is the cancellation row's, the key its own.
+TEST_F(DMConsultaTest, ARescissionIsListedOnlyForAKindTwoCancellationFrom2019WithItsCancelledRow) {
+    struct TCaso {
+        const char *Codigo;
+        QVariant DtAnula;
+        const char *TipoAnu;
+        const char *Termo;
+        const char *Descricao;
+    };
+    const TCaso casos[] = {
+        {"0003/25", D(2019, 1, 1), "2", "00000/00", "Anulado"},   // the first day that counts
+        {"0004/25", D(2018, 12, 31), "2", "00000/00", "ANULADO"}, // cancelled before 2019
+        {"0005/25", D(2025, 2, 1), "1", "00000/00", "ANULADO"},   // another kind of cancellation
+        {"0006/25", D(2025, 2, 1), "2", "00000/00", "ADITIVO"},   // the row is no cancellation
+        {"0007/25", QVariant(), "2", "00000/00", "ANULADO"},      // not cancelled
+        {"0008/25", D(2025, 2, 1), "2", "00001/25", "ANULADO"},   // an amendment, not the term
+    };
+    int pk = 210;
+    for (const TCaso &c : casos) {
+        ++pk;
+        Inserir(*m_atual, "CONTRATOS",
+                {{"DB", kDb},
+                 {"PK_CONTRATOS", pk},
+                 {"CODIGO", c.Codigo},
+                 {"EMPRESA", 12},
+                 {"ANO", "2025"},
+                 {"NUMLIC", pk - 200},
+                 {"DTASSI", D(2025, 1, 5)},
+                 {"DTANULA", c.DtAnula},
+                 {"TIPOANU", c.TipoAnu},
+                 {"CODMOTIVORESCISAOTCE", 19},
+                 {"CODTIPORESCISAOTCE", 3}});
+        Inserir(*m_atual, "CONTRATOSADITAMENTO",
+                {{"DB", kDb},
+                 {"PK_CONTRATOSADITAMENTO", pk + 100},
+                 {"FK_CONTRATOS", pk},
+                 {"CONTRATO", c.Codigo},
+                 {"TERMO", c.Termo},
+                 {"DTLAN", D(2024, 2, 10)},
+                 {"DESCRICAO", c.Descricao}});
+    }
+    TDMConsulta dm(Opcoes());
+    dm.AbrirLista(TListaConsulta::Rescisao);
+    TFDQuery &r = dm.cdsVisualizaRescisao;
+    QStringList contratos = Coluna(r, "CONTRATO");
+    contratos.sort();
+    EXPECT_EQ(contratos, (QStringList{"0001/25", "0003/25"}));
+    ASSERT_TRUE(IrPara(r, "CONTRATO", "0003/25"));
+    EXPECT_EQ(r.FieldByName("EXERCICIO").AsInteger(), 2024);
+    EXPECT_EQ(r.FieldByName("TERMO").AsString(), "00000/00");
+    EXPECT_EQ(r.FieldByName("DATA_RESCISAO").AsDate(), D(2024, 2, 10));
+    EXPECT_EQ(r.FieldByName("NUMLIC").AsInteger(), 11);
+    EXPECT_EQ(r.FieldByName("EMPRESA").AsInteger(), 12);
+    EXPECT_EQ(r.FieldByName("ENVIOU_TCE").AsString(), QStringLiteral("Não Enviado"));
+    EXPECT_TRUE(r.FieldByName("ID_COLARE").IsNull());
+    EXPECT_TRUE(r.FieldByName("MOTIVO_RESCISAO").IsNull()); // reasons go from 1 to 18
+    EXPECT_EQ(r.FieldByName("TIPO_RESCISAO").AsString(),
+              QStringLiteral("Art. 79, inciso III, Lei 8.666/93 (judicial)"));
+}
+
+// The amendment list's columns: the number of contract and term, the year from the term, the month
+// of the opening, the contract's object cut to 60 and its court key; newest contracts first.
+TEST_F(DMConsultaTest, AnAmendmentShowsItsNumberYearMonthObjectAndTheContractsKeyNewestContractFirst) {
+    const QString objeto =
+        QStringLiteral("REFORMA DA ESCOLA MUNICIPAL JOSE DA SILVA E AMPLIACAO DO PATIO COBERTO");
+    ASSERT_GT(objeto.size(), 60);
+    Inserir(*m_atual, "CONTRATOS",
+            {{"DB", kDb},
+             {"PK_CONTRATOS", 209},
+             {"CODIGO", "0009/24"},
+             {"EMPRESA", 12},
+             {"ANO", "2024"},
+             {"DTASSI", D(2024, 4, 2)},
+             {"OBJETO", objeto},
+             {"SEQTCE", 700}});
+    Inserir(*m_atual, "CONTRATOSADITAMENTO",
+            {{"DB", kDb},
+             {"PK_CONTRATOSADITAMENTO", 309},
+             {"FK_CONTRATOS", 209},
+             {"CONTRATO", "0009/24"},
+             {"TERMO", "00003/24"},
+             {"DTLAN", D(2024, 7, 30)},
+             {"DATAABERTURA", D(2024, 8, 5)},
+             {"DATAENCERRAMENTO", D(2024, 12, 31)},
+             {"CODTCE", "91"}});
+    Inserir(*m_atual, "CONTRATOSADITAMENTO",
+            {{"DB", kDb},
+             {"PK_CONTRATOSADITAMENTO", 310},
+             {"FK_CONTRATOS", 202},
+             {"CONTRATO", "0002/25"},
+             {"TERMO", "00001/25"},
+             {"DTLAN", D(2025, 6, 10)},
+             {"DATAABERTURA", D(2025, 7, 1)}});
+    TDMConsulta dm(Opcoes());
+    dm.AbrirLista(TListaConsulta::Aditivo);
+    TFDQuery &a = dm.cdsAditivo;
+    EXPECT_EQ(Coluna(a, "CONTRATO"), (QStringList{"0002/25", "0009/24"}));
+    ASSERT_TRUE(IrPara(a, "CONTRATO", "0009/24"));
+    EXPECT_EQ(a.FieldByName("NUMEROCONTRATOADITIVO").AsString(), "000900003");
+    EXPECT_EQ(a.FieldByName("EXERCICIO").AsString(), "2024");
+    EXPECT_EQ(a.FieldByName("MES").AsInteger(), 8);
+    EXPECT_EQ(a.FieldByName("DATAFIRMATURA").AsDate(), D(2024, 7, 30));
+    EXPECT_EQ(a.FieldByName("DATAINICIAL").AsDate(), D(2024, 8, 5));
+    EXPECT_EQ(a.FieldByName("DATAFINAL").AsDate(), D(2024, 12, 31));
+    EXPECT_EQ(a.FieldByName("OBJETO").AsString(), objeto.left(60));
+    EXPECT_EQ(a.FieldByName("CHAVECOLARECONTRATO").AsInteger(), 700);
+    EXPECT_EQ(a.FieldByName("EMPRESANOME").AsString(), "12 - PREFEITURA");
+    EXPECT_EQ(a.FieldByName("ID_COLARE").AsString().trimmed(), "91");
+    ASSERT_TRUE(IrPara(a, "CONTRATO", "0002/25"));
+    EXPECT_EQ(a.FieldByName("EXERCICIO").AsString(), "2025");
+    EXPECT_EQ(a.FieldByName("MES").AsInteger(), 7);
+    EXPECT_EQ(a.FieldByName("CHAVECOLARECONTRATO").AsInteger(), 600);
+}
+
 // The orders' maintenance: the previous exercise's keys of the same entity, number and year; an
 // emptied key stored as null and the status in capitals.
 TEST_F(DMConsultaTest, PedidoMostraAChaveDoExercicioAnteriorDoMesmoNumeroEAnoEGravaAEdicao) {

@@ -22,6 +22,9 @@ TEST(RegrasConsulta, ModalidadePorCodigoOuDescricao) {
         {"PE01", "", 6},
         {"LEIL", "", 7},
         {"CS01", "", 4},
+        {"", "concurso", 4},
+        {"", "Pregão Eletrônico", 6},
+        {"", "LEILÃO", 7},
         {"XX99", "OUTRA", 0},
         {"CCO2", "CONCURSO", 1}, // the first match wins
     };
@@ -108,6 +111,15 @@ TEST(RegrasConsulta, FiltroSoComColunasDaLista) {
     EXPECT_EQ(
         MontaFiltro(f, {QStringLiteral("CONTRATO"), QStringLiteral("TERMO"), QStringLiteral("EXERCICIO")}),
         QStringLiteral("CONTRATO like '%0012/24%' AND TERMO = '00001/22'"));
+    // A rescission is filtered by its term too, and by its year.
+    f.Tipo = 7;
+    EXPECT_EQ(
+        MontaFiltro(f, {QStringLiteral("CONTRATO"), QStringLiteral("TERMO"), QStringLiteral("EXERCICIO")}),
+        QStringLiteral("CONTRATO like '%0012/24%' AND TERMO = '00001/22' AND exercicio = 2022"));
+    f.Termo = QStringLiteral("/");
+    EXPECT_EQ(
+        MontaFiltro(f, {QStringLiteral("CONTRATO"), QStringLiteral("TERMO"), QStringLiteral("EXERCICIO")}),
+        QStringLiteral("CONTRATO like '%0012/24%' AND exercicio = 2022"));
     f.Tipo = 0;
     f.Situacao = 0;
     f.Licitacao = QStringLiteral("O'1");

@@ -171,6 +171,30 @@ INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, ID_DOC, TIPO, CHAVE, NUMLIC, 
               "11=-,12=-,13=-,14=F-DOC,15=F-1,16=F-N,17=  ");
 }
 
+// The phase-2 minutes other than the single one keep the names they were uploaded under: the opening
+// and price-registry minutes without a separator before the process number.
+TEST_F(ConverteLogTest, EachPhaseTwoMinuteIsNamedByItsCourtType) {
+    TSqlScript::Run(*conn, QString::fromUtf8(R"SQL(
+INSERT INTO MODELO_RTF (DB, CODIGO, TITULO, CODIGO_TCE) VALUES (1, 5, 'Ata de abertura', 2);
+INSERT INTO MODELO_RTF (DB, CODIGO, TITULO, CODIGO_TCE) VALUES (1, 6, 'Ata de habilitação', 3);
+INSERT INTO MODELO_RTF (DB, CODIGO, TITULO, CODIGO_TCE) VALUES (1, 7, 'Ata de julgamento', 4);
+INSERT INTO MODELO_RTF (DB, CODIGO, TITULO, CODIGO_TCE) VALUES (1, 8, 'Ata de registro de preços', 5);
+INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, ID_DOC, TIPO, CHAVE, NUMLIC, TPARQDIGITAL, NOME_ARQDIGITAL_TCE) VALUES (1, 25, 25, 5, '2/2019', 2, 'PDF', 'G-2');
+INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, ID_DOC, TIPO, CHAVE, NUMLIC, TPARQDIGITAL, NOME_ARQDIGITAL_TCE) VALUES (1, 26, 26, 6, '2/2019', 2, 'PDF', 'G-3');
+INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, ID_DOC, TIPO, CHAVE, NUMLIC, TPARQDIGITAL, NOME_ARQDIGITAL_TCE) VALUES (1, 27, 27, 7, '2/2019', 2, 'PDF', 'G-4');
+INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, ID_DOC, TIPO, CHAVE, NUMLIC, TPARQDIGITAL, NOME_ARQDIGITAL_TCE) VALUES (1, 28, 28, 8, '2/2019', 2, 'PDF', 'G-5');
+)SQL"),
+                    QStringLiteral("atas"));
+    auto conv = Conversor();
+    EXPECT_TRUE(conv->Converter());
+    EXPECT_EQ(Valor("SELECT LIST(A.TIPODOC || '=' || A.NOMEARQ, ',') FROM (SELECT A.TIPODOC, A.NOMEARQ FROM "
+                    "COLARE_ARQUIVOSENVIADOS A JOIN COLARE_DADOSENVIADOS D ON D.ID = A.IDDADOSENVIADOS "
+                    "WHERE A.IDORIGEM = '2' AND D.CODSLP = 2 ORDER BY A.TIPODOC) A")
+                  .toString(),
+              "1=AtaUnica_2_2019,2=AtaSessaoAbertura2_2019,3=AtaSessaoHabilitacao_2_2019,"
+              "4=AtaSessaoJulgamento_2_2019,5=AtaRegistroPrecos2_2019");
+}
+
 TEST_F(ConverteLogTest, AProcurementSentWithoutADateIsLoggedAtTheTimeOfTheConversion) {
     // Phase 1 sent with a court key but no send date; its edital uploaded.
     TSqlScript::Run(*conn, QString::fromUtf8(R"SQL(
