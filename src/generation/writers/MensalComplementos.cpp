@@ -81,28 +81,31 @@ void GeraMensalAAL(TDmArqsBase &g, const QString &mes) {
     GeraMensalSoTrailer(g, QStringLiteral("AAL"), mes, 279);
 }
 
+void GeraMensalDoExercicioMenosUm(TDmArqsBase &g, const QString &codigo, const QString &mes,
+                                  std::initializer_list<std::pair<const char *, int>> campos, int filler) {
+    const QString nome = NomeArquivoMensal(g, codigo, mes);
+    ExecutaEscritor(g, nome, [&] {
+        g.AbreArquivo(nome);
+        g.AbreConsulta(QStringLiteral("SELECT * FROM CADCLI WHERE MEXER = '-1'"));
+        TFDQuery *q = g.CdsSql;
+        for (q->First(); !q->Eof(); q->Next()) {
+            TRegistroFixo r(g);
+            r.Anexa("N", QStringLiteral("10"), 2);
+            for (const auto &[tipo, tamanho] : campos)
+                r.Anexa(tipo, QString(), tamanho);
+            r.Anexa(CampoSequencia(g)).Grava();
+        }
+        g.FechaArquivo(filler);
+    });
+}
+
 void GeraMensalAAL(TDmArqsBase &g, const QString &mes, const TOpcoesAAL &o) {
     if (!o.ClienteDoExercicioMenosUm) {
         GeraMensalAAL(g, mes);
         return;
     }
-    const QString nome = NomeArquivoMensal(g, QStringLiteral("AAL"), mes);
-    ExecutaEscritor(g, nome, [&] {
-        g.AbreArquivo(nome);
-        g.AbreConsulta(QStringLiteral("SELECT * FROM CADCLI WHERE MEXER = '-1'"));
-        TFDQuery *q = g.CdsSql;
-        for (q->First(); !q->Eof(); q->Next())
-            TRegistroFixo(g)
-                .Anexa("N", "10", 2)
-                .Anexa("N", QString(), 2)
-                .Anexa("N", QString(), 2)
-                .Anexa("N", QString(), 2)
-                .Anexa("N", QString(), 2)
-                .Anexa("DSBarra", QString(), 8)
-                .Anexa("DSBarra", QString(), 8)
-                .Anexa("S", QString(), 255)
-                .Anexa(CampoSequencia(g))
-                .Grava();
-        g.FechaArquivo(279);
-    });
+    // four codes, two dates and the text
+    GeraMensalDoExercicioMenosUm(
+        g, QStringLiteral("AAL"), mes,
+        {{"N", 2}, {"N", 2}, {"N", 2}, {"N", 2}, {"DSBarra", 8}, {"DSBarra", 8}, {"S", 255}}, 279);
 }

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 class IFSQuery;
@@ -450,6 +451,10 @@ struct TOpcoesAAL {
     bool ClienteDoExercicioMenosUm = false;
 };
 void GeraMensalAAL(TDmArqsBase &g, const QString &mes, const TOpcoesAAL &o);
+// A monthly file of one record "10" of empty values (the kinds and widths of `campos`, then the line
+// number) per client record of the exercise '-1', and the trailer (filler `filler`).
+void GeraMensalDoExercicioMenosUm(TDmArqsBase &g, const QString &codigo, const QString &mes,
+                                  std::initializer_list<std::pair<const char *, int>> campos, int filler);
 // A monthly file that holds its trailer alone (filler `filler`): CON, AAL and the procurement files.
 void GeraMensalSoTrailer(TDmArqsBase &g, const QString &codigo, const QString &mes, int filler);
 

@@ -222,23 +222,8 @@ void GravaDescontosFinais(TDmArqsBase &g, TFDQuery *d) {
 // ---- DMR
 
 void GeraMensalDMR(TDmArqsBase &g, const QString &mes) {
-    const QString nome = NomeArquivoMensal(g, QStringLiteral("DMR"), mes);
-    ExecutaEscritor(g, nome, [&] {
-        g.AbreArquivo(nome);
-        g.AbreConsulta(QStringLiteral("SELECT * FROM CADCLI WHERE MEXER = '-1'"));
-        TFDQuery *q = g.CdsSql;
-        for (q->First(); !q->Eof(); q->Next())
-            TRegistroFixo(g)
-                .Anexa("N", "10", 2)
-                .Anexa("N", QString(), 2)
-                .Anexa("N", QString(), 1)
-                .Anexa("N", QString(), 8)
-                .Anexa("DSBarra", QString(), 8)
-                .Anexa("DSBarra", QString(), 8)
-                .Anexa(CampoSequencia(g))
-                .Grava();
-        g.FechaArquivo(27);
-    });
+    GeraMensalDoExercicioMenosUm(g, QStringLiteral("DMR"), mes,
+                                 {{"N", 2}, {"N", 1}, {"N", 8}, {"DSBarra", 8}, {"DSBarra", 8}}, 27);
 }
 
 // ---- ABL
