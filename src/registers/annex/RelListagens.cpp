@@ -87,7 +87,7 @@ QString TdmRel_Listagem_Pag_GO::SqlRelatorio() {
                "FROM VIEWVAPAG A "
                "JOIN DESDIS B ON B.FICHA = A.FICHA AND B.DB = A.DB "
                "JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB "
-               "LEFT JOIN DESFOR D ON D.CODIF = C.CODIF AND D.DB = C.DB "
+               "LEFT JOIN DESFOR D ON D.CODIF = C.CODIF "
                "WHERE ") +
            QString::fromLatin1(kOrcamentariaOuRestos) + QStringLiteral(" AND ") +
            Mes(QStringLiteral("A.DTPAG")) + QStringLiteral(" AND B.EMPRESA = :EMPRESA") +
@@ -134,7 +134,7 @@ QString TdmRel_Analitico_Pag_GO::SqlRelatorio() {
                "SUM(C.VADEM) AS VALOR "
                "FROM DESPES C "
                "JOIN DESDIS B ON B.FICHA = C.FICHA AND B.DB = C.DB "
-               "LEFT JOIN DESFOR D ON D.CODIF = C.CODIF AND D.DB = C.DB "
+               "LEFT JOIN DESFOR D ON D.CODIF = C.CODIF "
                "WHERE ") +
            QString::fromLatin1(kOrcamentariaOuRestos) + QStringLiteral(" AND ") +
            Mes(QStringLiteral("C.DATAE")) +
@@ -194,7 +194,7 @@ QString TdmRel_Listagem_Emp_GO::SqlRelatorio() {
            QStringLiteral(" AS NPROCESSADA "
                           "FROM DESPES b "
                           "JOIN DESDIS c ON c.FICHA = b.FICHA AND c.DB = b.DB "
-                          "LEFT JOIN DESFOR d ON d.CODIF = b.CODIF AND d.DB = b.DB "
+                          "LEFT JOIN DESFOR d ON d.CODIF = b.CODIF "
                           "WHERE c.EXTRA = 'N' AND ") +
            Mes(QStringLiteral("b.DATAE")) +
            QStringLiteral(

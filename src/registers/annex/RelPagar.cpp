@@ -48,7 +48,7 @@ QString TdmRel_Despesa_Pagar_GO::SqlRelatorio() {
                "AND A.VADEM < 0 AND A.DTPAG BETWEEN :INICIO AND :FIM), 0) AS BAIXAMES "
                "FROM DESPES EMP "
                "JOIN DESDIS FICDES ON FICDES.DB = EMP.DB AND FICDES.FICHA = EMP.FICHA "
-               "LEFT JOIN DESFOR FORN ON FORN.DB = EMP.DB AND FORN.CODIF = EMP.CODIF "
+               "LEFT JOIN DESFOR FORN ON FORN.CODIF = EMP.CODIF "
                "WHERE EMP.REFORCO IS NULL AND FICDES.EXTRA = 'N' AND EMP.VADEM > 0 "
                "AND FICDES.EMPRESA = :EMPRESA AND EMP.DATAE <= :FIM") +
            db +
@@ -146,7 +146,7 @@ QString TdmRel_Restos_Pagar_GO::SqlRelatorio() {
                data +
                QStringLiteral(") A "
                               "JOIN DESPES E ON E.DB = A.DB AND E.PKEMP = A.PKEMP "
-                              "LEFT JOIN DESFOR F ON F.DB = E.DB AND F.CODIF = E.CODIF "
+                              "LEFT JOIN DESFOR F ON F.CODIF = E.CODIF "
                               "JOIN DESDIS D ON D.DB = E.DB AND D.FICHA = E.FICHA "
                               "WHERE EXTRACT(YEAR FROM E.DATAE) ") +
                ano + QStringLiteral(" :ANO AND") + QString::fromLatin1(kRestos) +

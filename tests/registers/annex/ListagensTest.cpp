@@ -350,6 +350,28 @@ TEST_F(ListagensTest, ACommitmentWhoseCreditorIsMissingStillCountsInEachListing)
     }
 }
 
+// A creditor code is unique across the file: the name comes from its register row whichever client
+// database wrote it.
+TEST_F(ListagensTest, EachListingNamesTheCreditorWrittenUnderAnotherClientDatabase) {
+    Exec("UPDATE DESFOR SET DB = 2 WHERE CODIF IN (2, 3)");
+    const struct {
+        std::function<TReportDocument()> rodar;
+        const char *linha;
+    } casos[] = {
+        {[this] { return Rodar<TdmRel_Listagem_Pag_GO>(); },
+         "101|02002010412200012001.3.3.90.30.00|2|CONSTRUTORA DOIS|12/03/2026|05/03/2026|1.000,00"},
+        {[this] { return Rodar<TdmRel_Analitico_Pag_GO>(); },
+         "101|02002010412200012001.3.3.90.39.00|6|02/03/2026|03/2026|FOLHA DE PAGAMENTO|700,00"},
+        {[this] { return Rodar<TdmRel_Listagem_Emp_GO>(); },
+         "0101|0200201041220001.3.3.90.30|0000002|1000000|05/03/2026|CONSTRUTORA DOIS|1.300,00|1.000,00"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.linha);
+        const QStringList linhas = Linhas(c.rodar(), TBandKind::Detail);
+        EXPECT_TRUE(linhas.contains(QString::fromUtf8(c.linha))) << linhas.join('\n').toStdString();
+    }
+}
+
 TEST_F(ListagensTest, CommitmentsShowReinforcementsInTheUnsettledPartAndNoLineOfTheirOwn) {
     const TReportDocument doc = Rodar<TdmRel_Listagem_Emp_GO>();
     QStringList linhas = Linhas(doc, TBandKind::Detail);

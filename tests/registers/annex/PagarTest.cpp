@@ -369,6 +369,19 @@ TEST_F(PagarTest, UnpaidBalanceCreditorTextIsCutToItsFiftyCharactersInsteadOfSto
         << linhas.value(0).toStdString();
 }
 
+// A creditor code is unique across the file: both reports name the creditor whose register row another
+// client database wrote.
+TEST_F(PagarTest, PayablesAndUnpaidBalancesNameTheCreditorWrittenUnderAnotherClientDatabase) {
+    Exec("UPDATE DESFOR SET DB = 2 WHERE CODIF IN (2, 4)");
+    const QStringList pagar = Linhas(Rodar<TdmRel_Despesa_Pagar_GO>(), TBandKind::Detail);
+    EXPECT_TRUE(pagar.contains("2|101|05/03/2026|02.3.3.90.30.00 / 1000000.|CONSTRUTORA DOIS|2.300,00|1.300,00|"
+                               "1.000,00|2.300,00|1.000,00|1.000,00|500,00|600,00"))
+        << pagar.join('\n').toStdString();
+    const QStringList restos = Linhas(Rodar<TdmRel_Restos_Pagar_GO>(), TBandKind::Detail);
+    ASSERT_EQ(restos.size(), 1) << restos.join('\n').toStdString();
+    EXPECT_EQ(restos.value(0).section(u'|', 3, 3).trimmed(), "4 - CREDOR DE RESTOS");
+}
+
 TEST_F(PagarTest, ExtraBudgetListsAccountsWithMovementOfTheMonthOnly) {
     ExecTodos({
         // An unpaid-balance account with receipts and payments in March: never listed.
