@@ -79,7 +79,7 @@ QString RamoPedidos(TLista lista) {
         ProcessoPedido(QStringLiteral("P")) +
         QStringLiteral(
             "JOIN DESFOR F ON F.PK_DESFOR = P.FK_DESFOR JOIN TABEMPRESA E ON E.EMPRESA = P.EMPRESA "
-            "WHERE P.DB = :DB AND EXISTS (SELECT 1 FROM ICADPED I WHERE I.DB = P.DB AND "
+            "WHERE P.DB = :DB AND EXISTS (SELECT 1 FROM ICADPED I WHERE "
             "I.FK_CADPED = P.PK_CADPED AND I.PRCTOT > 0) ") +
         (enviado
              ? QStringLiteral("AND TRIM(COALESCE(P.COD_TCE, '')) <> '' AND UPPER(TRIM(P.ENVIO_TCE)) = 'I' ")
@@ -247,7 +247,7 @@ std::unique_ptr<TFDQuery> TDMContratoInicialPedido::DocumentoPedido(qint64 pk, c
     return Abrir(
         QStringLiteral("SELECT D.PK_DOCUMENTOS_RTF, D.CHAVE, P.NUMPED, D.ARQDIGITAL, D.NOME_ARQDIGITAL_TCE "
                        "FROM DOCUMENTOS_RTF D JOIN CADPED P ON P.PK_CADPED = D.FK_CADPED "
-                       "WHERE D.DB = :DB AND D.RTF = 'CADPED' "
+                       "WHERE D.RTF = 'CADPED' "
                        "AND D.RTF_BKP = :MARCA AND D.FK_CADPED = :PK ") +
             (soPdf ? QStringLiteral("AND D.ARQDIGITAL IS NOT NULL ") : QString()) +
             (soPdf && marcador == QLatin1String("DOCUMENTO") ? QStringLiteral("AND D.TPARQDIGITAL = 'PDF' ")
@@ -272,9 +272,8 @@ void TDMContratoInicialPedido::EnviarPDFPedido(qint64 pk, const QString &marcado
         [&](const QString &id) {
             Conexao()->ExecSQL(
                 QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = :ID "
-                               "WHERE DB = :DB AND PK_DOCUMENTOS_RTF = :PK"),
+                               "WHERE PK_DOCUMENTOS_RTF = :PK"),
                 {{QStringLiteral("ID"), id},
-                 {QStringLiteral("DB"), DB()},
                  {QStringLiteral("PK"), q->FieldByName(QStringLiteral("PK_DOCUMENTOS_RTF")).AsLargeInt()}});
         });
 }
@@ -387,8 +386,8 @@ std::unique_ptr<TFDQuery> TDMContratoInicialPedido::AbrirEmpenhos(TTipoRegistroC
     return Abrir(QStringLiteral(
                      "SELECT P.PK_CADPED AS PKEMP, P.NUM AS NEMPG, P.DATPED AS DATAE, "
                      "D.NOME_ARQDIGITAL_TCE AS CHAVE_DOCUMENTO_PDF, (SELECT SUM(I.PRCTOT) FROM ICADPED I "
-                     "WHERE I.DB = P.DB AND I.FK_CADPED = P.PK_CADPED) AS VADEM FROM CADPED P "
-                     "JOIN DOCUMENTOS_RTF D ON D.DB = P.DB AND D.FK_CADPED = P.PK_CADPED AND "
+                     "WHERE I.FK_CADPED = P.PK_CADPED) AS VADEM FROM CADPED P "
+                     "JOIN DOCUMENTOS_RTF D ON D.FK_CADPED = P.PK_CADPED AND "
                      "D.RTF = 'CADPED' AND D.RTF_BKP = 'DOCUMENTO' "
                      "AND D.ARQDIGITAL IS NOT NULL WHERE P.DB = :DB AND P.PK_CADPED = :PK "
                      "ORDER BY D.PK_DOCUMENTOS_RTF ROWS 1"),
@@ -413,10 +412,10 @@ TArquivoPDFColare TDMContratoInicialPedido::PDFHomologacao(const QString &chave)
         return PDFHomologacaoContrato(chave);
     TArquivoPDFColare r;
     auto q =
-        Abrir(QStringLiteral("SELECT D.ARQDIGITAL FROM DOCUMENTOS_RTF D WHERE D.DB = :DB AND "
+        Abrir(QStringLiteral("SELECT D.ARQDIGITAL FROM DOCUMENTOS_RTF D WHERE "
                              "D.RTF = 'CADPED' AND "
                              "D.RTF_BKP = 'PDF_HOMOLOG_COLARE' AND D.FK_CADPED = :PK "
-                             "AND EXISTS (SELECT 1 FROM DOCUMENTOS_RTF X WHERE X.DB = D.DB AND "
+                             "AND EXISTS (SELECT 1 FROM DOCUMENTOS_RTF X WHERE "
                              "X.FK_CADPED = D.FK_CADPED AND X.RTF = 'CADPED' AND "
                              "X.RTF_BKP = 'DOCUMENTO' AND X.ARQDIGITAL IS NOT NULL) "
                              "ORDER BY D.PK_DOCUMENTOS_RTF"),

@@ -265,6 +265,48 @@ TEST_F(DMContratoInicialPedidoTest, AResendWithAReasonUploadsTheOrdersPDFsAgainA
     EXPECT_TRUE(log.contains("Chave ColareAnterior: 5555" + kBrPedido + "Chave Colare: 5556"));
 }
 
+// An order's items and documents are its rows by the order's key, whichever client database wrote them.
+TEST_F(DMContratoInicialPedidoTest, AnOrdersItemsAndDocumentsWrittenUnderAnotherClientDatabaseAreItsOwn) {
+    conn->ExecSQL("UPDATE ICADPED SET DB = 2 WHERE FK_CADPED = 9001");
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET DB = 2 WHERE FK_CADPED = 9001");
+    const TJson corpo = Corpo("12");
+    EXPECT_EQ(corpo["idDocumentoPDF"], "PED-DOC-1");
+    ASSERT_FALSE(corpo["publicacao"].empty());
+    EXPECT_EQ(corpo["publicacao"][0]["idDocumentoPDF"], "PED-PUB-1");
+    ASSERT_EQ(corpo["empenho"].size(), 1u);
+    EXPECT_EQ(corpo["empenho"][0]["idDocumentoPDF"], "PED-DOC-1");
+    EXPECT_EQ(corpo["empenho"][0]["valorEmpenho"], 105.0); // 45 + 60
+
+    // A resend uploads both files again and stores the new ids in those rows.
+    conn->ExecSQL("UPDATE CADPED SET COD_TCE = '5555', ENVIO_TCE = 'I' WHERE PK_CADPED = 9001");
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("NOVO-1"));
+    colare->Programar("PUT", "/recepcao/LIC/CONTRATO_INI/.*", TRespostaColare::Envio("5556", "R-2"));
+    dm->ListarRegistrosReenvio("03", "2023");
+    MarcarPor(dm->qryVisualizaReenvio, "NEMPG", {"12"});
+    dm->RetransmitirJSON("03", "2023", "2", "Valor corrigido");
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+    EXPECT_EQ(Pedidos("POST").size(), 2u);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM DOCUMENTOS_RTF WHERE DB = 2 AND FK_CADPED = 9001 AND "
+                    "NOME_ARQDIGITAL_TCE = 'NOVO-1'")
+                  .toInt(),
+              2);
+
+    // Its homologation PDF is read from such rows too.
+    conn->ExecSQL(
+        "INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, RTF, RTF_BKP, FK_CADPED, CHAVE, TPARQDIGITAL, "
+        "ARQDIGITAL) VALUES (2, 902, 'CADPED', 'PDF_HOMOLOG_COLARE', 9001, '0012/23', 'PDF', :B)",
+        {{"B", QByteArray("%PDF-homolog-ped")}});
+    conn->ExecSQL("UPDATE CADPED SET COD_TCE = '5555' WHERE PK_CADPED = 9001");
+    dm->ListarRegistrosNaoHomologados({"5555;03;2023;REC-5"});
+    MarcarPor(dm->qryVisualizaNaoHomologados, "NEMPG", {"12"}, "HOMOLOGAR");
+    dm->HomologarEnvio();
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+    const auto puts = Pedidos("PUT");
+    ASSERT_FALSE(puts.empty());
+    ASSERT_EQ(puts.back().Partes.size(), 1u);
+    EXPECT_EQ(puts.back().Partes[0].content, "%PDF-homolog-ped");
+}
+
 TEST_F(DMContratoInicialPedidoTest, AnOrderIsHomologatedWithItsStoredPDF) {
     conn->ExecSQL("UPDATE CADPED SET COD_TCE = '5555', ENVIO_TCE = 'I' WHERE PK_CADPED = 9001");
     conn->ExecSQL(
