@@ -493,6 +493,20 @@ TEST_F(DMLicitacaoFase2Test, ThePriceMapFollowsTheItemPositionsBeforeThePlace) {
                            R"({"numeroLote":0,"numeroItem":2,"valorUnitario":19}])"));
 }
 
+// The price details are reached by their own keys, whichever client database wrote them.
+TEST_F(DMLicitacaoFase2Test, ThePriceMapAndTheFinalPricesTakeDetailsWrittenUnderAnotherClientDatabase) {
+    conn->ExecSQL("UPDATE CADPROLIC_DETALHE SET DB = 2 WHERE NUMLIC = 70");
+    const TJson corpo = Corpo(70, 2021);
+    ASSERT_EQ(corpo["licitantes"].size(), 2u);
+    EXPECT_EQ(corpo["licitantes"][0]["mapaDePrecos"],
+              TJson::parse(R"([{"numeroLote":0,"numeroItem":1,"valorUnitario":2.4},)"
+                           R"({"numeroLote":0,"numeroItem":2,"valorUnitario":19}])"));
+    ASSERT_EQ(corpo["resultado"].size(), 1u);
+    ASSERT_EQ(corpo["resultado"][0]["precoFinal"].size(), 2u) << corpo["resultado"].dump();
+    EXPECT_EQ(corpo["resultado"][0]["precoFinal"][0]["numeroItem"], 1);
+    EXPECT_EQ(corpo["resultado"][0]["precoFinal"][1]["numeroItem"], 2);
+}
+
 // A winner's final prices are its classified first-placed rows: a final row not classified is no
 // price of the result, and a bidder without any is no winner.
 TEST_F(DMLicitacaoFase2Test, AFinalRowNotClassifiedIsNoPriceOfTheResult) {
