@@ -507,6 +507,20 @@ TEST_F(DMLicitacaoFase2Test, ThePriceMapAndTheFinalPricesTakeDetailsWrittenUnder
     EXPECT_EQ(corpo["resultado"][0]["precoFinal"][1]["numeroItem"], 2);
 }
 
+// Under a global criterion an item group's proposal marked by the bidder's own proposal item (no process
+// on it) takes the bid item's group for its item number, whichever client database wrote that mark.
+TEST_F(DMLicitacaoFase2Test, UnderGlobalAProposalItemMarkWrittenUnderAnotherClientDatabaseCounts) {
+    conn->ExecSQL("UPDATE CADLIC SET DISCR7 = 'MENOR PRECO GLOBAL' WHERE DB = 1 AND NUMLIC = 70");
+    conn->ExecSQL("UPDATE CADPRO_PROPOSTA SET LOTELIC = 5 WHERE PK_CADPRO_PROPOSTA = 7001");
+    conn->ExecSQL("UPDATE CADPROLIC SET LOTELIC = 9 WHERE PK_CADPROLIC = 701");
+    conn->ExecSQL("INSERT INTO CADPRO_PROPOSTA_ITEM (DB, FK_CADPRO_PROPOSTA, NUMLIC, CODIF) VALUES (2, 7001, NULL, 300)");
+    const TJson licitantes = Corpo(70, 2021)["licitantes"];
+    ASSERT_EQ(licitantes.size(), 2u);
+    ASSERT_FALSE(licitantes[0]["mapaDePrecos"].empty());
+    EXPECT_EQ(licitantes[0]["mapaDePrecos"][0],
+              TJson::parse(R"({"numeroLote":5,"numeroItem":9,"valorUnitario":2.4})"));
+}
+
 // A winner's final prices are its classified first-placed rows: a final row not classified is no
 // price of the result, and a bidder without any is no winner.
 TEST_F(DMLicitacaoFase2Test, AFinalRowNotClassifiedIsNoPriceOfTheResult) {
