@@ -317,7 +317,7 @@ std::unique_ptr<TFDQuery> TDMContratoInicialPedido::AbrirPublicacoes(TTipoRegist
         return Abrir(
             QStringLiteral(
                 "SELECT DTPUB AS DATAPUBLICACAO, VEICPUB AS CODVEICULOPUBLICACAO, DESCR AS DESCRICAO "
-                "FROM CONTRATOS_PUBLICACOES WHERE DB = :DB AND FK_CONTRATOS = :PK AND "
+                "FROM CONTRATOS_PUBLICACOES WHERE FK_CONTRATOS = :PK AND "
                 "UPPER(TIPO) = 'C' ORDER BY DTPUB"),
             {{QStringLiteral("PK"), reg.FieldByName(QStringLiteral("PK_CONTRATOS")).AsLargeInt()}});
     return Abrir(QStringLiteral("SELECT DATPED AS DATAPUBLICACAO, 6 AS CODVEICULOPUBLICACAO, "
@@ -400,7 +400,7 @@ std::unique_ptr<TFDQuery> TDMContratoInicialPedido::AbrirResponsaveis(TTipoRegis
         return Abrir(
             QStringLiteral("SELECT F.INSMF AS NUMEROCPF, CASE UPPER(R.TIPO) WHEN 'F' THEN 1 WHEN 'G' THEN 2 "
                            "ELSE 3 END AS CODTIPORESPONSABILIDADE FROM CONTRATOS_RESPONSAVEL R "
-                           "JOIN DESFOR F ON F.PK_DESFOR = R.FK_DESFOR WHERE R.DB = :DB AND "
+                           "JOIN DESFOR F ON F.PK_DESFOR = R.FK_DESFOR WHERE "
                            "R.FK_CONTRATOS = :PK AND UPPER(F.CODTIP) = '02' ORDER BY F.CODIF"),
             {{QStringLiteral("PK"), reg.FieldByName(QStringLiteral("PK_CONTRATOS")).AsLargeInt()}});
     return Abrir(ResponsaveisEntidade(),

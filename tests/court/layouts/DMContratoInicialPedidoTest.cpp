@@ -600,6 +600,20 @@ TEST_F(DMContratoInicialPedidoTest, AContractSendsItsPublicationsResponsiblePers
               TJson::parse(R"([{"numeroLote":0,"numeroItem":1,"valorUnitario":2.5,"quantidade":100}])"));
 }
 
+// A contract's publications and responsible persons are its rows by the contract's key, whichever client
+// database wrote them.
+TEST_F(DMContratoInicialPedidoTest, AContractsPublicationsAndResponsiblePersonsWrittenUnderAnotherClientDatabase) {
+    conn->ExecSQL("UPDATE CONTRATOS_PUBLICACOES SET DB = 2 WHERE FK_CONTRATOS = 1");
+    conn->ExecSQL("UPDATE CONTRATOS_RESPONSAVEL SET DB = 2 WHERE FK_CONTRATOS = 1");
+    dm->ListarRegistrosEnvio("03", "2023");
+    ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "CODIGO", "15/2019"));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2023, {}, {}));
+    ASSERT_EQ(j["publicacao"].size(), 2u);
+    EXPECT_EQ(j["publicacao"][0]["dataPublicacao"], "2019-02-25");
+    EXPECT_EQ(j["publicacao"][1]["dataPublicacao"], "2019-02-26");
+    EXPECT_EQ(j["responsaveis"].size(), 2u);
+}
+
 // Only a supplier of kind "03" marked foreign sends a foreign document and name: a legal person
 // (kind "01") marked foreign sends its national document.
 TEST_F(DMContratoInicialPedidoTest, OnlyAForeignKindSupplierMarkedForeignSendsTheForeignDocument) {
