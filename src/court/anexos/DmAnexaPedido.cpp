@@ -52,10 +52,9 @@ void GravarDocumentoPedido(TFDConnection &conexao, TClientDataSet &pedido, const
     q.SetSQL(QStringLiteral(
         "SELECT PK_DOCUMENTOS_RTF, ID_DOC, NUMERO, TIPO, RTF, RTF_BKP, CHAVE, FK_CADPED, DATADOC, NUMLIC, "
         "ARQDIGITAL, TPARQDIGITAL, NOME_ARQDIGITAL_TCE, DB, FK_CADLIC FROM DOCUMENTOS_RTF "
-        "WHERE RTF = 'CADPED' AND FK_CADPED = :FK_CADPED AND RTF_BKP = :TIPO AND DB = :DB"));
+        "WHERE RTF = 'CADPED' AND FK_CADPED = :FK_CADPED AND RTF_BKP = :TIPO"));
     q.SetParam(QStringLiteral("FK_CADPED"), pk);
     q.SetParam(QStringLiteral("TIPO"), marcador);
-    q.SetParam(QStringLiteral("DB"), db);
     q.Open();
     auto campo = [&q](const char *n) { return q.FieldByName(QLatin1String(n)); };
     if (q.IsEmpty()) {
