@@ -241,6 +241,9 @@ struct TOpcoesBalancoPFR {
     // year) is not registered is written all the same, as one whose unit has no court code; otherwise
     // it is left out.
     bool UnidadeOpcional = false;
+    // The unit is found by its code alone, whichever database wrote its row; otherwise the unit row of
+    // the commitment's (or the line's) own database.
+    bool UnidadeDeQualquerBase = false;
     // A unit without court code is written as "00" and not reported; otherwise B.PFR.00001 reports it.
     bool UnidadeSemCodigoSemAviso = false;
     // A carried-over commitment (on a "3211" line) counts whether or not its remainder year ANO_RESTO

@@ -178,7 +178,7 @@ QString SqlPFR(const QString &ents, const TOpcoesBalancoPFR &opcoes) {
         QStringLiteral("FROM CALCULA_APAGAR(:DINI) P JOIN DESPES A ON A.PKEMP = P.PKEMP AND A.DB = P.DB "
                        "%5 JOIN DESDIS B ON %6 "
                        "AND B.BALCO STARTING WITH '3211' JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA "
-                       "%4 TABUNIDADE D ON %8 AND D.DB = A.DB "
+                       "%4 TABUNIDADE D ON %8%9 "
                        "%2 DESFOR E ON %7 "
                        "WHERE CAST(A.VADEM AS NUMERIC(14,2)) > 0 AND B.EMPRESA IN (%1) "
                        "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11%3")
@@ -186,7 +186,8 @@ QString SqlPFR(const QString &ents, const TOpcoesBalancoPFR &opcoes) {
                  unidade, opcoes.RestosSemAno ? QString() : QStringLiteral("AND A.ANO_RESTO IS NOT NULL"), folha,
                  doCredor,
                  opcoes.UnidadePelosDigitos ? QStringLiteral("D.PODER || D.ORGAO || D.UNIDADE = A.CODLO_ANT")
-                                            : QStringLiteral("D.CODLO = A.CODLO_ANT")));
+                                            : QStringLiteral("D.CODLO = A.CODLO_ANT"),
+                 opcoes.UnidadeDeQualquerBase ? QString() : QStringLiteral(" AND D.DB = A.DB")));
     const QString doExercicio =
         SelectPFR("N", ColunasPFR(QStringLiteral("D"), QStringLiteral("B.CFPRO"), QStringLiteral("A.CATEC"), opcoes),
                   QStringLiteral("A.VADEM - COALESCE(A.ANULA, 0)"),
@@ -198,14 +199,15 @@ QString SqlPFR(const QString &ents, const TOpcoesBalancoPFR &opcoes) {
                   QStringLiteral(
                       "FROM CALCULA_APAGAR(:DFIM) P JOIN DESPES A ON A.PKEMP = P.PKEMP AND A.DB = P.DB "
                       "JOIN DESDIS B ON %4 JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA "
-                      "%3 TABUNIDADE D ON %6 AND D.DB = B.DB "
+                      "%3 TABUNIDADE D ON %6%7 "
                       "%2 DESFOR E ON %5 "
                       "WHERE CAST(A.VADEM AS NUMERIC(14,2)) > 0 AND B.EMPRESA IN (%1) AND B.EXTRA = 'N' "
                       "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, A.VADEM, A.ANULA")
                       .arg(ents, credor, unidade, folha, doCredor,
                            opcoes.UnidadePelosDigitos
                                ? QStringLiteral("D.PODER = B.PODER AND D.ORGAO = B.ORGAO AND D.UNIDADE = B.UNIDADE")
-                               : QStringLiteral("D.CODLO = B.CODLO")));
+                               : QStringLiteral("D.CODLO = B.CODLO"),
+                           opcoes.UnidadeDeQualquerBase ? QString() : QStringLiteral(" AND D.DB = B.DB")));
     return carregados + QStringLiteral(" UNION ALL ") + doExercicio + QStringLiteral(" ORDER BY 7, 6") +
            (opcoes.OrdemPeloCredor ? QStringLiteral(", 10") : QString());
 }
@@ -235,7 +237,7 @@ QString SqlDetalhePFR(const QString &valor, const QString &termo1, const QString
                "%7.NEMPG, %12 AS ANO_RESTO, DP.CODIF%8, %1 "
                "FROM DESPES DP JOIN DESDIS DD ON %9 "
                "JOIN TABEMPRESA T ON T.EMPRESA = DD.EMPRESA "
-               "%5 TABUNIDADE TU ON %11 = DP.CODLO_ANT AND TU.DB = DP.DB + 0 %2 "
+               "%5 TABUNIDADE TU ON %11 = DP.CODLO_ANT%13 %2 "
                "WHERE %6%4 AND %3 GROUP BY 1, 2, 3, 4, 5, 6, 7%10")
         .arg(lado(termo1, lado1, 1) + QStringLiteral(", ") + lado(termo2, lado2, 2), juncao,
              QStringLiteral("%1((%2) OR (%3))")
@@ -252,7 +254,8 @@ QString SqlDetalhePFR(const QString &valor, const QString &termo1, const QString
              porData ? QStringLiteral(", 8") : QString())
         .arg(opcoes.UnidadePelosDigitos ? QStringLiteral("TU.PODER || TU.ORGAO || TU.UNIDADE")
                                         : QStringLiteral("TU.CODLO"),
-             AnoRestoPFR(empenho, opcoes));
+             AnoRestoPFR(empenho, opcoes),
+             opcoes.UnidadeDeQualquerBase ? QString() : QStringLiteral(" AND TU.DB = DP.DB + 0"));
 }
 
 QString ChavePFR(const QStringList &valores) {

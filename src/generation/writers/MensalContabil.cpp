@@ -682,7 +682,7 @@ TSqlContasLNC MontaSqlContasLNC(const QString &tipoEvento, const TOpcoesLNC &o) 
         colunas = ColunasEmpenho() + Colunas({{"A.ORDPGSEQ", "ORDPGSEQ"}, {"A.DATAE", "DATAE"}});
     else if (t == u"12") {
         colunas = ColunasEmpenho() + Colunas({{"A.DATA_XML", "DATA_XML"}, {"F.NOME", "NOME_CREDOR"}});
-        juntas = QStringLiteral("LEFT JOIN DESFOR F ON F.CODIF = A.CODIF AND F.DB = A.DB ");
+        juntas = QStringLiteral("LEFT JOIN DESFOR F ON F.CODIF = A.CODIF ");
     } else if (t == u"13")
         colunas = Colunas({kOrgao,
                            kUnidade,

@@ -88,6 +88,7 @@ TOpcoesBalancoPFR OpcoesBalancoPFR2020() {
     o.RestosSemAno = true;
     o.PelosCodigos = true;
     o.DetalhesDoOrgao = true;
+    o.UnidadeDeQualquerBase = true;
     return o;
 }
 

@@ -64,6 +64,7 @@ TOpcoesBalancoPFR OpcoesBalancoPFR2022(bool lista) {
     o.RestosSemAno = true;
     o.UnidadeOpcional = true;
     o.UnidadeSemCodigoSemAviso = true;
+    o.UnidadeDeQualquerBase = true;
     if (lista) {
         o.SoTrailerAoIgnorarMovContabil = true;
         o.CancelamentosDoEmpenhoCancelado = true;

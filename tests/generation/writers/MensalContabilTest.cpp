@@ -1080,6 +1080,33 @@ TEST_F(MensalContabilTest, LncABankEntryOfADetailWithoutItsRegisterKeepsItsRecor
                        Trailer(1034, 3)}));
 }
 
+// A commitment-creditor entry (type 12) finds its creditor by the code alone, whichever database wrote
+// the creditor's row: the detail is complete (the name is required) and nothing is logged.
+TEST_F(MensalContabilTest, LncACreditorEntryFindsItsCreditorWhicheverDatabaseWroteItsRow) {
+    Conta("111110100", QStringLiteral("Caixa"), "A", "D", "F");
+    Insere(QStringLiteral("DESFOR"), {{"DB", 2}, {"PK_DESFOR", 77}, {"CODIF", 77}, {"NOME", "CREDOR DA OUTRA BASE"}});
+    Lanca(61, "2026-03-06", 5, "111110100", "25", "0",
+          {{"EVTCE", "12"},
+           {"UO", "2"},
+           {"CDPROGRAMA", "0001"},
+           {"CDFUNCAO", "04"},
+           {"CDSUBFUNCAO", "122"},
+           {"CDPROJATIV", "2001"},
+           {"CDCATEC", "33903900"},
+           {"NDOC", "15"},
+           {"DATA_XML", QDate(2026, 3, 4)},
+           {"CODIF", 77}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    const QString ref = QStringLiteral("01") + Zeros(21) + "0001" + "02" + "04" + "122" + "2001" + "33903900" +
+                        "000015" + "04032026";
+    EXPECT_EQ(Saida("LNC0326.txt"),
+              Arquivo({Lnc10("01", 61, "03", "06032026", "2", 1),
+                       Lnc11("01", 61, "111110100", "1", "D", "0000000000025,00", "12", ref, 2),
+                       Trailer(1034, 3)}));
+    EXPECT_TRUE(Log(*g, true).isEmpty()) << Log(*g, true).join(u'\n').toStdString();
+}
+
 // The chart's rules of an account record: a summary account's nature by its group (D for 1, 3, 5 and 7,
 // C for the others, whatever its own), an analytic account's its own; the indicators 0 for the groups 3
 // to 8, else by the mark (F 1, P 2, X both in turn), a summary account's own indicator 0.

@@ -1165,6 +1165,22 @@ TEST_F(Mensal2019BTest, DicFindsTheEntityAndTheCreditorWhicheverDatabaseWroteThe
                            Trailer(208, 2)}));
 }
 
+// The debt's entity is left-joined as its unit and creditor are: a debt of a chosen entity code that no
+// entity row holds is still written, with organ 00.
+TEST_F(Mensal2019BTest, DicWritesADebtWhoseEntityHasNoRowWithOrgan00) {
+    Exec("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, EMPRESA, PODER, ORGAO, UNIDADE, TPLANCAMENTO, LEI, "
+         "DTLEI, CODIF, VLCONTRATO, VLSALDOANT) VALUES (1, 1, 1, 5, '01', '001', '01', '01', 7, '2018-02-01', 1, "
+         "800, 300)");
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"DIC"}, QStringLiteral("03 - MARÇO"), QStringLiteral("1,5")));
+    const QString valores = QStringLiteral("0000000300,00") + "0000000800,00" + "0000000000,00" + "0000000000,00" +
+                            "0000000000,00" + "0000000000,00" + "0000000300,00";
+    EXPECT_EQ(Linhas("DIC0319.txt"),
+              QStringList({Reg({"10", "00", "01", "01", "00072018", "01022018", S("FORNECEDOR A", 80), "1",
+                                "12345678000190", valores, "000001"}),
+                           Trailer(208, 2)}));
+}
+
 // DFR of 2019: a detail group of 500 or more moving in the month, its details found by the group's code,
 // its movements by their account and sub-account codes, is reported unless it moved with an amount in an
 // earlier month on an account of the same entity; the court's confirmation and the commitments do not

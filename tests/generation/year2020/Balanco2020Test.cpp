@@ -209,6 +209,23 @@ TEST_F(Balanco2020Test, PfrTheUnitOfTheAllocationCodeIsPaddedOrCutToTwoCharacter
     }
 }
 
+// The allocation's unit is found by its code alone, whichever database wrote its row: the unit that
+// database 2 registered still gives the allocation code its court unit.
+TEST_F(Balanco2020Test, PfrFindsTheUnitWhicheverDatabaseWroteItsRow) {
+    Credor();
+    Exec("UPDATE DESDIS SET CODLO = '01001', CFPRO = '04.122.0002.2001', EXTRA = 'N' WHERE PK_DESDIS = 1");
+    Exec("DELETE FROM DESPES");
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FICHA, NEMPG, DATAE, VADEM, ANULA, CATEC, CODIF) "
+         "VALUES (1, 10, 10, 1, 1, 55, '2020-03-10', 1000.00, 0, '3.3.90.39.00', 1)");
+    Exec("UPDATE TABUNIDADE SET DB = 2, CODAUDESP = 7 WHERE CODLO = '01001'");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"PFR"}));
+    const QStringList l = Linhas("PFR2020.txt");
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0].mid(25, 23), QStringLiteral("0002") + "07" + "04" + "122" + "2001" + "33903900")
+        << l[0].toStdString();
+}
+
 // The balances at the end of the exercise are the commitment's processed and unprocessed parts, whatever
 // its sheet's kind: 500,00 carried over on an unprocessed sheet, 200,00 of it settled in June and not
 // paid, ends with 200,00 processed and 300,00 not processed.
