@@ -29,6 +29,43 @@ protected:
             r.insert(QStringLiteral("N%1").arg(k + 1), niveis[k]);
         Insere(QStringLiteral("CONPLA_TCE"), r);
     }
+    // A revenue of 25 on 6 March 2026 (journal 60, type 08) passed on to entity 2 (the council, type 2,
+    // its register row written by database `bancoDestino`) through the extra-budget item 700 of ledger
+    // 323710, whose stored court columns are `extra` (none: the subtype and split are computed).
+    void ReceitaRepassada(int bancoDestino, const QString &extra = {}) {
+        Conta("111110100", QStringLiteral("Caixa"), "A", "D", "F");
+        Exec(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (%1, 2, "
+                            "'CAMARA MUNICIPAL', 2, 2)")
+                 .arg(bancoDestino));
+        Exec("INSERT INTO TRANSFENTIDADE (DB, TRANSFENTIDADE, ENTIDADEORIGEM, ENTIDADEDESTINO) VALUES (1, 3, 1, 2)");
+        Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 50, 50, 1, 'S', "
+             "700)");
+        Exec(QStringLiteral("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, TIPO_TCE, DESCRICAO%1) "
+                            "VALUES (1, 700, 1, 700, '323710', 1, 'REPASSE A CAMARA'%2)")
+                 .arg(extra.isEmpty() ? QString() : QStringLiteral(", SUBTIPO_TCE, SEQ_TCE"),
+                      extra.isEmpty() ? QString() : QStringLiteral(", ") + extra));
+        Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, TRANSFENTIDADE) VALUES (1, 81, 50, '2026-03-06', "
+             "25, 3)");
+        Lanca(60, "2026-03-06", 5, "111110100", "25", "0",
+              {{"EVTCE", "08"}, {"UO", "2"}, {"NDOC_TIPO", "1"}, {"RECEIT", 81}, {"FICHA_REC", 50}});
+    }
+    // A bank transfer of 30 on 7 March 2026 (journal 70, type 15) from account CTA7 of unit 01001 to
+    // account CTA8 of unit `unidadeDestino`, whose register's source is 1/500/00 (its detail's 1/869/000).
+    void TransferenciaBancaria(const QString &unidadeDestino) {
+        Conta("111110100", QStringLiteral("Caixa"), "A", "D", "F");
+        ContaBancaria(7, QStringLiteral("CTA7"), 2026, {{"CODLOCC", "01001"}});
+        DetalheContaBancaria(71, 7, QStringLiteral("CTA7"), 1, QStringLiteral("12345"));
+        ContaBancaria(8, QStringLiteral("CTA8"), 2026,
+                      {{"CODLOCC", unidadeDestino},
+                       {"CONTA_XML", "67890"},
+                       {"FONGRUPO", "1"},
+                       {"FONCODIGO", "500"},
+                       {"VINGRUPO", "00"}});
+        DetalheContaBancaria(81, 8, QStringLiteral("CTA8"), 1, QStringLiteral("67890"));
+        Exec("INSERT INTO TRANSFERENCIA (DB, PK_TRANSFERENCIA, NTRANSF, DTLAN, VALOR, CONTAORIGEM, CONTADORIGEM, "
+             "CONTADESTINO, CONTADDESTINO) VALUES (1, 1, 7, '2026-03-07', 30, 'CTA7', 1, 'CTA8', 1)");
+        Lanca(70, "2026-03-07", 5, "111110100", "30", "0", {{"EVTCE", "15"}, {"UO", "2"}, {"CHAVE", "7"}});
+    }
     int m_pk = 100;
     void Lanca(int seq, const QString &data, int ie, const QString &balco, const char *debito,
                const char *credito, const QVariantMap &extra = {}, int ug = 1) {
@@ -572,27 +609,25 @@ TEST_F(MensalContabilTest, LncABankEntryReadsItsFinancialMarkInAnyLetterCase) {
     }
 }
 
+// The journal file of the revenue passed on (type 08) and of the bank transfer (type 15) above, with the
+// line's detail reference `ref`.
+QByteArray LncRepasse(const QString &ref) {
+    return Arquivo({Lnc10("01", 60, "03", "06032026", "2", 1),
+                    Lnc11("01", 60, "111110100", "1", "D", "0000000000025,00", "08", ref, 2), Trailer(1034, 3)});
+}
+QByteArray LncTransferencia(const QString &ref) {
+    return Arquivo({Lnc10("01", 70, "03", "07032026", "2", 1),
+                    Lnc11("01", 70, "111110100", "1", "D", "0000000000030,00", "15", ref, 2), Trailer(1034, 3)});
+}
+
 // An extra-budget transfer to another entity (type 08, account of ledger 3237) takes the subtype and split
 // its extra-budget item stores (5 and 7) before those of the destination entity's type (the council's
 // "001" and "001").
 TEST_F(MensalContabilTest, LncATransferBetweenEntitiesKeepsItsStoredSubtypeAndSplit) {
-    Conta("111110100", QStringLiteral("Caixa"), "A", "D", "F");
-    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
-    Exec("INSERT INTO TRANSFENTIDADE (DB, TRANSFENTIDADE, ENTIDADEORIGEM, ENTIDADEDESTINO) VALUES (1, 3, 1, 2)");
-    Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 50, 50, 1, 'S', 700)");
-    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, TIPO_TCE, SUBTIPO_TCE, SEQ_TCE, DESCRICAO) "
-         "VALUES (1, 700, 1, 700, '323710', 1, 5, '7', 'REPASSE A CAMARA')");
-    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, TRANSFENTIDADE) VALUES (1, 81, 50, '2026-03-06', 25, "
-         "3)");
-    Lanca(60, "2026-03-06", 5, "111110100", "25", "0",
-          {{"EVTCE", "08"}, {"UO", "2"}, {"NDOC_TIPO", "1"}, {"RECEIT", 81}, {"FICHA_REC", 50}});
+    ReceitaRepassada(1, QStringLiteral("5, '7'"));
     auto g = NovoMensal();
     ASSERT_TRUE(Gera(*g, {"LNC"}));
-    const QString ref = QStringLiteral("01") + "02" + "1" + "04" + "005" + "007" + "000081";
-    EXPECT_EQ(Saida("LNC0326.txt"),
-              Arquivo({Lnc10("01", 60, "03", "06032026", "2", 1),
-                       Lnc11("01", 60, "111110100", "1", "D", "0000000000025,00", "08", ref, 2),
-                       Trailer(1034, 3)}));
+    EXPECT_EQ(Saida("LNC0326.txt"), LncRepasse(QStringLiteral("01") + "02" + "1" + "04" + "005" + "007" + "000081"));
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
@@ -602,59 +637,23 @@ TEST_F(MensalContabilTest, LncATransferBetweenEntitiesKeepsItsStoredSubtypeAndSp
 class LncDestinoTest : public MensalContabilTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(LncDestinoTest, ATransferWithoutItsOwnSubtypeTakesTheDestinationEntitysWhicheverDatabaseWroteIt) {
-    {
-        const int banco = GetParam(); // the client database that wrote the destination's row
-        Conta("111110100", QStringLiteral("Caixa"), "A", "D", "F");
-        Exec(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (%1, 2, "
-                            "'CAMARA MUNICIPAL', 2, 2)")
-                 .arg(banco));
-        Exec("INSERT INTO TRANSFENTIDADE (DB, TRANSFENTIDADE, ENTIDADEORIGEM, ENTIDADEDESTINO) VALUES (1, 3, 1, 2)");
-        Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 50, 50, 1, 'S', "
-             "700)");
-        Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, TIPO_TCE, DESCRICAO) "
-             "VALUES (1, 700, 1, 700, '323710', 1, 'REPASSE A CAMARA')");
-        Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, TRANSFENTIDADE) VALUES (1, 81, 50, '2026-03-06', "
-             "25, 3)");
-        Lanca(60, "2026-03-06", 5, "111110100", "25", "0",
-              {{"EVTCE", "08"}, {"UO", "2"}, {"NDOC_TIPO", "1"}, {"RECEIT", 81}, {"FICHA_REC", 50}});
-        auto g = NovoMensal();
-        ASSERT_TRUE(Gera(*g, {"LNC"}));
-        const QString ref = QStringLiteral("01") + "02" + "1" + "04" + "001" + "001" + "000081";
-        EXPECT_EQ(Saida("LNC0326.txt"),
-                  Arquivo({Lnc10("01", 60, "03", "06032026", "2", 1),
-                           Lnc11("01", 60, "111110100", "1", "D", "0000000000025,00", "08", ref, 2),
-                           Trailer(1034, 3)}));
-    }
+    ReceitaRepassada(GetParam());
+    auto g = NovoMensal();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    EXPECT_EQ(Saida("LNC0326.txt"), LncRepasse(QStringLiteral("01") + "02" + "1" + "04" + "001" + "001" + "000081"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, LncDestinoTest, ::testing::Values(1, 2));
 
 // A bank transfer (type 15) tells the source of funds of the destination account's register, not that of
-// the destination detail.
+// the destination detail (both accounts of unit 01001, court code 1).
 TEST_F(MensalContabilTest, LncATransferTellsTheSourceOfTheDestinationAccountsRegister) {
-    Conta("111110100", QStringLiteral("Caixa"), "A", "D", "F");
-    // both accounts of unit 01001 (court code 1)
-    ContaBancaria(7, QStringLiteral("CTA7"), 2026, {{"CODLOCC", "01001"}});
-    DetalheContaBancaria(71, 7, QStringLiteral("CTA7"), 1, QStringLiteral("12345"));
-    // the destination register's source 1/500/00; its detail's 1/869/000
-    ContaBancaria(8, QStringLiteral("CTA8"), 2026,
-                  {{"CODLOCC", "01001"},
-                   {"CONTA_XML", "67890"},
-                   {"FONGRUPO", "1"},
-                   {"FONCODIGO", "500"},
-                   {"VINGRUPO", "00"}});
-    DetalheContaBancaria(81, 8, QStringLiteral("CTA8"), 1, QStringLiteral("67890"));
-    Exec("INSERT INTO TRANSFERENCIA (DB, PK_TRANSFERENCIA, NTRANSF, DTLAN, VALOR, CONTAORIGEM, CONTADORIGEM, "
-         "CONTADESTINO, CONTADDESTINO) VALUES (1, 1, 7, '2026-03-07', 30, 'CTA7', 1, 'CTA8', 1)");
-    Lanca(70, "2026-03-07", 5, "111110100", "30", "0", {{"EVTCE", "15"}, {"UO", "2"}, {"CHAVE", "7"}});
+    TransferenciaBancaria(QStringLiteral("01001"));
     auto g = NovoMensal();
     ASSERT_TRUE(Gera(*g, {"LNC"}));
-    const QString ref = QStringLiteral("02") + "01" + "001" + "0012" + "000000012345" + "1" + "01" + "150000" +
-                        "01" + "001" + "0012" + "000000067890" + "1" + "01";
     EXPECT_EQ(Saida("LNC0326.txt"),
-              Arquivo({Lnc10("01", 70, "03", "07032026", "2", 1),
-                       Lnc11("01", 70, "111110100", "1", "D", "0000000000030,00", "15", ref, 2),
-                       Trailer(1034, 3)}));
+              LncTransferencia(QStringLiteral("02") + "01" + "001" + "0012" + "000000012345" + "1" + "01" + "150000" +
+                               "01" + "001" + "0012" + "000000067890" + "1" + "01"));
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
@@ -664,30 +663,15 @@ TEST_F(MensalContabilTest, LncATransferTellsTheSourceOfTheDestinationAccountsReg
 class LncUnidadeTransferenciaTest : public MensalContabilTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(LncUnidadeTransferenciaTest, ATransferTakesTheDestinationAccountsUnitWhicheverDatabaseWroteIt) {
-    Conta("111110100", QStringLiteral("Caixa"), "A", "D", "F");
     Exec(QStringLiteral("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
                         "VALUES (13, %1, '01', '001', '03', '01003', 'GABINETE', 3)")
              .arg(GetParam()));
-    ContaBancaria(7, QStringLiteral("CTA7"), 2026, {{"CODLOCC", "01001"}});
-    DetalheContaBancaria(71, 7, QStringLiteral("CTA7"), 1, QStringLiteral("12345"));
-    ContaBancaria(8, QStringLiteral("CTA8"), 2026,
-                  {{"CODLOCC", "01003"},
-                   {"CONTA_XML", "67890"},
-                   {"FONGRUPO", "1"},
-                   {"FONCODIGO", "500"},
-                   {"VINGRUPO", "00"}});
-    DetalheContaBancaria(81, 8, QStringLiteral("CTA8"), 1, QStringLiteral("67890"));
-    Exec("INSERT INTO TRANSFERENCIA (DB, PK_TRANSFERENCIA, NTRANSF, DTLAN, VALOR, CONTAORIGEM, CONTADORIGEM, "
-         "CONTADESTINO, CONTADDESTINO) VALUES (1, 1, 7, '2026-03-07', 30, 'CTA7', 1, 'CTA8', 1)");
-    Lanca(70, "2026-03-07", 5, "111110100", "30", "0", {{"EVTCE", "15"}, {"UO", "2"}, {"CHAVE", "7"}});
+    TransferenciaBancaria(QStringLiteral("01003"));
     auto g = NovoMensal();
     ASSERT_TRUE(Gera(*g, {"LNC"}));
-    const QString ref = QStringLiteral("02") + "01" + "001" + "0012" + "000000012345" + "1" + "01" + "150000" +
-                        "03" + "001" + "0012" + "000000067890" + "1" + "01";
     EXPECT_EQ(Saida("LNC0326.txt"),
-              Arquivo({Lnc10("01", 70, "03", "07032026", "2", 1),
-                       Lnc11("01", 70, "111110100", "1", "D", "0000000000030,00", "15", ref, 2),
-                       Trailer(1034, 3)}));
+              LncTransferencia(QStringLiteral("02") + "01" + "001" + "0012" + "000000012345" + "1" + "01" + "150000" +
+                               "03" + "001" + "0012" + "000000067890" + "1" + "01"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, LncUnidadeTransferenciaTest, ::testing::Values(1, 2));
