@@ -53,11 +53,13 @@ protected:
     // appropriation takes its changes of either sign (300,00 - 100,00); an allocation credited 'ES' with an
     // appropriation is no ordinary credit, so its negative ordinary change (-50,00) is no reduction, and
     // only the negative transposition (-20,00) reduces it.
-    template <class TNovo> void ConfereDesCreditosEspeciais(TNovo novo, int ano, const QString &arquivo) {
+    // The two actions with credit kind `credito`: the project (1001) without appropriation, changed by
+    // 300,00 and -100,00, the activity (2001) with its appropriation, by an ordinary -50,00 and a
+    // transposition of -20,00, on 1 April of `ano`.
+    void AlteracoesDeCredito(const char *credito, int ano) {
         DuasAcoes();
-        // the project (1001) a special credit without appropriation, the activity (2001) credited 'ES'
-        Exec("UPDATE DESDIS SET DOTAC = 0, CREDITO = 'ES' WHERE PK_DESDIS = 1");
-        Exec("UPDATE DESDIS SET CREDITO = 'ES' WHERE PK_DESDIS = 2");
+        Exec(QStringLiteral("UPDATE DESDIS SET DOTAC = 0, CREDITO = '%1' WHERE PK_DESDIS = 1").arg(QLatin1String(credito)));
+        Exec(QStringLiteral("UPDATE DESDIS SET CREDITO = '%1' WHERE PK_DESDIS = 2").arg(QLatin1String(credito)));
         const struct {
             int nlanc, ficha;
             const char *valor;
@@ -71,6 +73,10 @@ protected:
                      .arg(QLatin1String(a.valor))
                      .arg(a.ie)
                      .arg(ano));
+    }
+    template <class TNovo> void ConfereDesCreditosEspeciais(TNovo novo, int ano, const QString &arquivo) {
+        // the project a special credit without appropriation, the activity credited 'ES'
+        AlteracoesDeCredito("ES", ano);
         auto g = novo();
         ASSERT_TRUE(Roda(*g, {"DES"}));
         QMap<QString, QString> acoes; // nature -> appropriation, supplementation, reduction, special, extraordinary

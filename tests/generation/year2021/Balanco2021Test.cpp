@@ -614,21 +614,7 @@ TEST_F(Balanco2021Test, DesSpecialCreditsOfEitherSignAndReductionsOfOtherCredits
 // reduces every credit kind by its negative ordinary changes (the project's -100,00 too). The authorised
 // budget adds every change.
 TEST_F(Balanco2021Test, DesExtraordinaryCreditsOfEitherSignAndReductionsOfOtherCredits) {
-    DuasAcoes();
-    Exec("UPDATE DESDIS SET DOTAC = 0, CREDITO = 'EX' WHERE PK_DESDIS = 1");
-    Exec("UPDATE DESDIS SET CREDITO = 'EX' WHERE PK_DESDIS = 2");
-    const struct {
-        int nlanc, ficha;
-        const char *valor;
-        int ie;
-    } alteracoes[] = {{1, 1, "300.00", 1}, {2, 1, "-100.00", 1}, {3, 2, "-50.00", 1}, {4, 2, "-20.00", 8}};
-    for (const auto &a : alteracoes)
-        Exec(QStringLiteral("INSERT INTO DESALD (DB, NLANC, FICHA, FK_DESDIS, DTLAN, VALOR, IE) VALUES (1, %1, %2, "
-                            "%2, '2021-04-01', %3, %4)")
-                 .arg(a.nlanc)
-                 .arg(a.ficha)
-                 .arg(QLatin1String(a.valor))
-                 .arg(a.ie));
+    AlteracoesDeCredito("EX", 2021);
     const QString z = V("0,00");
     // nature -> appropriation, supplementation, reduction, special, extraordinary; then the authorised
     const struct {
