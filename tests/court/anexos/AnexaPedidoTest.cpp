@@ -64,34 +64,26 @@ TEST_F(AnexaPedidoTest, OneSaveWritesOneRowPerKindWithDistinctKeys) {
     }
 }
 
+// A second save replaces the bytes of the order's row of the kind and clears its court id. The row is
+// found by the order's key, whichever client database wrote it: it is replaced, never doubled.
 TEST_F(AnexaPedidoTest, ASecondSaveReplacesTheBytesAndClearsTheCourtId) {
-    TdmAnexaPedido dm(Contexto());
-    dm.AbrirPedido(501);
-    ASSERT_TRUE(dm.salvar("501", "DOCUMENTO", Pdf("a.pdf", "%PDF-primeiro")));
-    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = 'id-do-tribunal' WHERE FK_CADPED = 501");
-    const qint64 pk = Documentos(501).value(0).pk;
-    ASSERT_TRUE(dm.salvar("501", "DOCUMENTO", Pdf("b.pdf", "%PDF-segundo")));
-    const auto docs = Documentos(501);
-    ASSERT_EQ(docs.size(), 1);
-    EXPECT_EQ(docs[0].pk, pk);
-    EXPECT_EQ(docs[0].bytes, "%PDF-segundo");
-    EXPECT_TRUE(docs[0].semIdTce);
-}
-
-// The order's document row is found by the order's key, whichever client database wrote it: a second
-// save replaces it instead of adding a second row of the kind.
-TEST_F(AnexaPedidoTest, ASecondSaveReplacesTheRowAnotherClientDatabaseWrote) {
-    TdmAnexaPedido dm(Contexto());
-    dm.AbrirPedido(501);
-    ASSERT_TRUE(dm.salvar("501", "DOCUMENTO", Pdf("a.pdf", "%PDF-primeiro")));
-    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET DB = 2, NOME_ARQDIGITAL_TCE = 'id-do-tribunal' WHERE FK_CADPED = 501");
-    const qint64 pk = Documentos(501).value(0).pk;
-    ASSERT_TRUE(dm.salvar("501", "DOCUMENTO", Pdf("b.pdf", "%PDF-segundo")));
-    const auto docs = Documentos(501);
-    ASSERT_EQ(docs.size(), 1);
-    EXPECT_EQ(docs[0].pk, pk);
-    EXPECT_EQ(docs[0].bytes, "%PDF-segundo");
-    EXPECT_TRUE(docs[0].semIdTce);
+    for (const int banco : {1, 2}) {
+        SCOPED_TRACE(banco);
+        conn->ExecSQL("DELETE FROM DOCUMENTOS_RTF WHERE FK_CADPED = 501");
+        TdmAnexaPedido dm(Contexto());
+        dm.AbrirPedido(501);
+        ASSERT_TRUE(dm.salvar("501", "DOCUMENTO", Pdf("a.pdf", "%PDF-primeiro")));
+        conn->ExecSQL(QStringLiteral("UPDATE DOCUMENTOS_RTF SET DB = %1, NOME_ARQDIGITAL_TCE = 'id-do-tribunal' "
+                                     "WHERE FK_CADPED = 501")
+                          .arg(banco));
+        const qint64 pk = Documentos(501).value(0).pk;
+        ASSERT_TRUE(dm.salvar("501", "DOCUMENTO", Pdf("b.pdf", "%PDF-segundo")));
+        const auto docs = Documentos(501);
+        ASSERT_EQ(docs.size(), 1);
+        EXPECT_EQ(docs[0].pk, pk);
+        EXPECT_EQ(docs[0].bytes, "%PDF-segundo");
+        EXPECT_TRUE(docs[0].semIdTce);
+    }
 }
 
 // Two desks save the same order's document at once: the one whose save began before the other's was
